@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+// The process-wide random source: a 32-bit linear congruential generator that is
+// reseeded from the clock before every use.
+namespace engine {
+
+using ClockReading = std::function<std::uint32_t()>;
+
+// Sets the generator's seed from the clock.
+void Reseed();
+
+// A whole number from 0 to n - 1 (0 when n is 0).
+std::uint32_t Draw(std::uint32_t n);
+
+// Replaces the clock that Reseed reads; an empty function restores the real one.
+void SetClock(ClockReading clock);
+
+// The low 32 bits of the monotonic clock in nanoseconds, or the millisecond tick
+// count where that clock cannot be read.
+std::uint32_t ReadSystemClock();
+
+} // namespace engine
