@@ -1,0 +1,105 @@
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+
+#include <functional>
+
+class QAction;
+class QLabel;
+class QMenu;
+class QRadioButton;
+class QToolButton;
+class QGroupBox;
+class SoundPlayer;
+class TBackground;
+class TBevel;
+class TFeedbackBox;
+class TMarkStrip;
+class TPanel;
+class TRadioGroup;
+class TSpinEdit;
+
+// The pictures and sounds that the window loads at creation; the pictures are released
+// when it closes, the sounds point into the executable's own data.
+extern QImage YesBitmap;
+extern QImage NoBitmap;
+extern QImage LightBitmap;
+extern const unsigned char* RightSound;
+extern const unsigned char* WrongSound;
+extern qsizetype RightSoundSize;
+extern qsizetype WrongSoundSize;
+
+// The program's only window: the range and the operation on top, the question in the
+// middle, the answer choices and the "出题" button on the right.
+class TFrmmath : public QWidget
+{
+    Q_OBJECT
+public:
+    using SoundOutput = std::function<void(const unsigned char* wave, qsizetype size)>;
+
+    explicit TFrmmath(QWidget* parent = nullptr);
+
+    // Whether the pictures loaded at creation; the window is of no use without them.
+    bool PicturesLoaded() const { return picturesLoaded_; }
+
+    // Where the feedback sounds go; by default to the sound player.
+    void SetSoundOutput(SoundOutput output) { soundOutput_ = std::move(output); }
+
+    TSpinEdit* SpinEdit1;
+    TPanel* pnl1;
+    TPanel* pnl2;
+    QLabel* lbl1;
+    QLabel* lbl2;
+    TMarkStrip* pb1;
+    QLabel* lbl3;
+    QLabel* lbl4;
+    QLabel* lbl5;
+    TMarkStrip* pb2;
+    TPanel* pnl3;
+    TRadioGroup* rg3;
+    TPanel* pnl4;
+    QToolButton* btn2;
+    TBackground* img1;
+    QMenu* pm1;
+    QAction* N1;
+    QAction* N2;
+    QAction* N3;
+    TFeedbackBox* Image1;
+    QGroupBox* GroupBox1;
+    QLabel* Label1;
+    QLabel* Label2;
+    QRadioButton* RadioButton1;
+    QRadioButton* RadioButton2;
+    QRadioButton* RadioButton3;
+    QRadioButton* RadioButton4;
+    TBevel* Bevel1;
+
+public slots:
+    void btn2Click();
+    void rg3Click();
+    void N1Click();
+    void N3Click();
+    void RadioButton1Click();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    bool FormCreate();
+    void FormCloseQuery(bool& canClose);
+
+    void createTopBar();
+    void createQuestionArea();
+    void createAnswerPanel();
+    void createPopupMenu();
+    QRadioButton* createOperationButton(const QString& caption, int tag, const QRect& bounds);
+    QLabel* createEquationLabel(const QString& name, const QString& text, const QRect& bounds,
+                                Qt::Alignment alignment, const QColor& colour);
+    void showPopupMenu(QWidget* owner, const QPoint& pos);
+    void setAnswerText(const QString& text);
+
+    SoundPlayer* player_;
+    SoundOutput soundOutput_;
+    bool picturesLoaded_ = false;
+};

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+
+// A strip of counting marks, one picture per unit of an operand: ten to a row, the
+// second row below the first, clipped by the strip. The marks are kept, so any later
+// repaint of the window shows them again.
+class TMarkStrip : public QWidget
+{
+    Q_OBJECT
+public:
+    static constexpr int Pitch = 34;
+    static constexpr int PerRow = 10;
+
+    explicit TMarkStrip(QWidget* parent) : QWidget(parent) {}
+
+    void SetMarks(int count, const QImage& mark);
+    int MarkCount() const { return count_; }
+
+    // Top-left corner of mark k, counting from 1.
+    static QPoint MarkPlace(int k);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    int count_ = 0;
+    QImage mark_;
+};
