@@ -58,6 +58,11 @@ void TestJpegDecoder::reportsBadInputAsError_data()
     QVERIFY(sof > 0);
     zeroHeight[sof + 5] = 0;
     zeroHeight[sof + 6] = 0;
+    QByteArray huge = good;
+    for (int at : {5, 7}) {
+        huge[sof + at] = char(0xea);
+        huge[sof + at + 1] = char(0x60);
+    }
 
     QTest::newRow("empty") << QByteArray();
     QTest::newRow("random bytes") << noise;
@@ -66,6 +71,7 @@ void TestJpegDecoder::reportsBadInputAsError_data()
     QTest::newRow("cut halfway through the picture") << good.left(good.size() / 2);
     QTest::newRow("cut just before the end marker") << good.left(good.size() - 2);
     QTest::newRow("zero height in the frame header") << zeroHeight;
+    QTest::newRow("60000 x 60000 in the frame header") << huge;
     QTest::newRow("noise in the picture data") << WithNoiseInScan(good.size() / 2, 400);
 }
 

@@ -41,6 +41,7 @@ private slots:
     void standardBitmaps();
     void lightBitmapFile_data();
     void lightBitmapFile();
+    void bitmapFileRefusesAHeaderlessDib();
     void sounds_data();
     void sounds();
     void missingNamesFindNothing_data();
@@ -114,6 +115,12 @@ void TestResourceLookup::lightBitmapFile()
     QCOMPARE(image.pixel(0, 0), qRgb(255, 255, 255));
     const QColor glass = image.pixelColor(5, 13);
     QVERIFY2(glass.red() > 200 && glass.green() > 150 && glass.blue() < 150, "yellow glass");
+}
+
+void TestResourceLookup::bitmapFileRefusesAHeaderlessDib()
+{
+    QVERIFY(!resources::StoredBytes(u"yes", u"bitmap").isEmpty());
+    QVERIFY(resources::LoadBitmapFile(u"yes", u"bitmap").isNull());
 }
 
 void TestResourceLookup::sounds_data()
