@@ -1,0 +1,470 @@
+#!/usr/bin/python3
+"""Rebuilds every picture and sound in resources/assets/, byte for byte.
+
+Run with Debian's /usr/bin/python3 (needs python3-pil). The output is committed,
+so the build never runs this script; rerun it only after changing a drawing.
+Everything is deterministic: fixed seeds, no timestamps, no fonts.
+"""
+
+import io
+import math
+import os
+import random
+import struct
+import sys
+import wave
+
+from PIL import Image, ImageDraw, ImageFilter
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+OUT = os.path.join(HERE, "assets")
+PREVIEW = "/tmp/assets-preview"
+
+WHITE = (255, 255, 255)
+RED = (255, 0, 0)
+
+
+# ---------------------------------------------------------------- helpers
+
+
+def supersampled(size, factor, mode="L", background=0):
+    """A canvas `factor` times larger than `size`, drawn on at high resolution."""
+    w, h = size
+    img = Image.new(mode, (w * factor, h * factor), background)
+    return img, ImageDraw.Draw(img)
+
+
+def thick_polyline(draw, points, width, fill, scale):
+    """A polyline with round joints and caps, points in final-pixel units."""
+    pts = [(x * scale, y * scale) for x, y in points]
+    w = width * scale
+    draw.line(pts, fill=fill, width=int(round(w)))
+    r = w / 2
+    for x, y in pts:
+        draw.ellipse((x - r, y - r, x + r, y + r), fill=fill)
+
+
+def info_header(width, height, bits, image_size, colours):
+    return struct.pack("<IiiHHIIiiII", 40, width, height, 1, bits, 0, image_size,
+                       2835, 2835, colours, 0)
+
+
+def pack_4bit_rows(indices, width, height):
+    """Bottom-up rows of 4-bit indices, each row padded to 4 bytes."""
+    stride = ((width * 4 + 31) // 32) * 4
+    out = bytearray()
+    for y in range(height - 1, -1, -1):
+        row = bytearray(stride)
+        for x in range(width):
+            v = indices[y * width + x]
+            if x % 2 == 0:
+                row[x // 2] |= v << 4
+            else:
+                row[x // 2] |= v
+        out += row
+    return bytes(out)
+
+
+def palette_bytes(colours):
+    colours = list(colours) + [(0, 0, 0)] * (16 - len(colours))
+    return b"".join(struct.pack("BBBB", b, g, r, 0) for r, g, b in colours)
+
+
+def nearest(colour, palette):
+    best, best_d = 0, None
+    for i, p in enumerate(palette):
+        d = sum((a - b) ** 2 for a, b in zip(colour, p))
+        if best_d is None or d < best_d:
+            best, best_d = i, d
+    return best
+
+
+def save_preview(name, img, scale):
+    os.makedirs(PREVIEW, exist_ok=True)
+    if img.mode == "RGBA":
+        # A checkerboard shows where the picture is see-through.
+        board = Image.new("RGBA", img.size, (255, 255, 255, 255))
+        px = board.load()
+        for y in range(img.size[1]):
+            for x in range(img.size[0]):
+                if (x // 4 + y // 4) % 2:
+                    px[x, y] = (220, 220, 220, 255)
+        img = Image.alpha_composite(board, img)
+    img.convert("RGB").resize((img.size[0] * scale, img.size[1] * scale),
+                              Image.NEAREST).save(os.path.join(PREVIEW, name + ".png"))
+
+
+def write(name, data):
+    with open(os.path.join(OUT, name), "wb") as f:
+        f.write(data)
+    print(f"{name}: {len(data)} bytes")
+
+
+# ---------------------------------------------------------------- yes / no marks
+
+# Coverage steps from white ground to pure red; the in-between ones smooth the edges.
+MARK_LEVELS = [0.0, 0.25, 0.5, 0.75, 1.0]
+MARK_PALETTE = [(255, round(255 * (1 - c)), round(255 * (1 - c))) for c in MARK_LEVELS]
+
+
+def mark_dib(strokes, preview_name):
+    size, ss = 80, 8
+    mask, draw = supersampled((size, size), ss)
+    for points in strokes:
+        thick_polyline(draw, points, 12, 255, ss)
+    mask = mask.reduce(ss)
+    cover = list(mask.getdata())
+    indices = []
+    for i, c in enumerate(cover):
+        level = min(range(len(MARK_LEVELS)), key=lambda k: abs(MARK_LEVELS[k] - c / 255))
+        if i >= size * (size - 1):
+            level = 0  # the see-through colour is read from the bottom-left pixel
+        indices.append(level)
+    preview = Image.new("RGB", (size, size))
+    preview.putdata([MARK_PALETTE[i] for i in indices])
+    save_preview(preview_name, preview, 4)
+    pixels = pack_4bit_rows(indices, size, size)
+    return info_header(size, size, 4, len(pixels), 16) + palette_bytes(MARK_PALETTE) + pixels
+
+
+def yes_mark():
+    return mark_dib([[(15, 43), (32, 60), (65, 19)]], "yes")
+
+
+def no_mark():
+    return mark_dib([[(20, 20), (60, 60)], [(60, 20), (20, 60)]], "no")
+
+
+# ---------------------------------------------------------------- light bulb
+
+
+def light_bulb():
+    w, h, ss = 26, 32, 8
+    img, d = supersampled((w, h), ss, "RGB", WHITE)
+
+    def s(*v):
+        return [c * ss for c in v]
+
+    glass, rim = (255, 222, 60), (226, 150, 0)
+    # Glass: a round top narrowing into a neck, outlined in deep orange.
+    for colour, grow in ((rim, 1.1), (glass, 0.0)):
+        d.ellipse(s(13 - 9.5 - grow, 11 - 9.5 - grow, 13 + 9.5 + grow, 11 + 9.5 + grow),
+                  fill=colour)
+        d.polygon([tuple(s(x, y)) for x, y in
+                   ((7.2 - grow, 16), (18.8 + grow, 16), (17 + grow, 22.5), (9 - grow, 22.5))],
+                  fill=colour)
+    # A glowing filament and a shine make it read as a lit bulb.
+    d.line([tuple(s(x, y)) for x, y in ((10.5, 20.5), (10.5, 14), (12, 12), (13, 14),
+                                        (14, 12), (15.5, 14), (15.5, 20.5))],
+           fill=(240, 120, 0), width=int(1.2 * ss), joint="curve")
+    d.ellipse(s(6.5, 5, 10.5, 10), fill=(255, 250, 215))
+    # Screw base: grey bands with dark grooves, and a dark contact at the bottom.
+    grey, groove = (170, 172, 178), (100, 102, 110)
+    d.rounded_rectangle(s(8.5, 22, 17.5, 28.5), radius=1.2 * ss, fill=groove)
+    d.rounded_rectangle(s(9.3, 22.6, 16.7, 27.8), radius=0.8 * ss, fill=grey)
+    for y in (24.3, 26.1):
+        d.line([tuple(s(9, y)), tuple(s(17, y))], fill=groove, width=int(0.8 * ss))
+    d.pieslice(s(10.5, 26.5, 15.5, 31.2), 0, 180, fill=(70, 72, 80))
+    img = img.reduce(ss)
+    save_preview("light", img, 8)
+
+    stride = (w * 3 + 3) // 4 * 4
+    px = img.load()
+    pixels = bytearray()
+    for y in range(h - 1, -1, -1):
+        row = bytearray()
+        for x in range(w):
+            r, g, b = px[x, y]
+            row += bytes((b, g, r))
+        pixels += row + bytes(stride - len(row))
+    header = info_header(w, h, 24, len(pixels), 0)
+    file_header = struct.pack("<2sIHHI", b"BM", 14 + len(header) + len(pixels), 0, 0, 54)
+    return file_header + header + bytes(pixels)
+
+
+# ---------------------------------------------------------------- sounds
+
+
+def render(rate, count, voices, peak_dbfs=-3.0, edge=0.004):
+    """Sum of voices (functions of time in seconds), scaled to the given peak,
+    with a short fade at both ends and true silence in the last samples."""
+    samples = []
+    for n in range(count):
+        t = n / rate
+        samples.append(sum(v(t) for v in voices))
+    fade = int(edge * rate)
+    for i in range(fade):
+        g = 0.5 - 0.5 * math.cos(math.pi * i / fade)
+        samples[i] *= g
+        samples[count - 1 - i] *= g
+    peak = max(abs(x) for x in samples)
+    gain = 10 ** (peak_dbfs / 20) / peak
+    return [x * gain for x in samples]
+
+
+def bell(freq, start, decay, partials):
+    """A struck note: fast attack, exponential decay, a few soft partials."""
+    attack = 0.006
+
+    def voice(t):
+        t -= start
+        if t < 0:
+            return 0.0
+        env = math.exp(-t / decay) * (min(1.0, t / attack))
+        return env * sum(a * math.sin(2 * math.pi * freq * k * t) * math.exp(-t * (k - 1) * 3)
+                         for k, a in partials)
+    return voice
+
+
+def right_chime():
+    rate, count = 11025, 11036
+    partials = [(1, 1.0), (2, 0.28), (3, 0.08)]
+    voices = [bell(1046.50, 0.010, 0.18, partials),   # C6
+              bell(1318.51, 0.130, 0.18, partials),   # E6
+              bell(1567.98, 0.250, 0.17, partials)]   # G6
+    # The tail is long enough that the bell has died away before the final fade.
+    samples = render(rate, count, voices, edge=0.06)
+    data = bytes(max(0, min(255, 128 + round(x * 127))) for x in samples)
+    return wav(rate, 1, data)
+
+
+def soft_note(freq, start, length, glide=0.0):
+    """A warm hummed note: rounded swell, a little vibrato, a slight pitch fall."""
+
+    def voice(t):
+        t -= start
+        if t < 0 or t > length:
+            return 0.0
+        env = math.sin(math.pi * min(1.0, t / 0.05) / 2) ** 2
+        env *= math.sin(math.pi * min(1.0, (length - t) / (length * 0.55)) / 2) ** 2
+        phase = 2 * math.pi * (freq * t - glide * freq * t * t / (2 * length))
+        phase += 0.25 * math.sin(2 * math.pi * 5.5 * t)
+        return env * (math.sin(phase) + 0.35 * math.sin(2 * phase) + 0.12 * math.sin(3 * phase))
+    return voice
+
+
+def wrong_uh_oh():
+    rate, count = 16000, 27390 // 2
+    voices = [soft_note(392.00, 0.02, 0.30),            # G4 "uh"
+              soft_note(311.13, 0.38, 0.42, glide=0.05)]  # E-flat4 "oh", sagging a bit
+    samples = render(rate, count, voices)
+    data = b"".join(struct.pack("<h", round(x * 32767)) for x in samples)
+    return wav(rate, 2, data)
+
+
+def wav(rate, width, frames):
+    buf = io.BytesIO()
+    with wave.open(buf, "wb") as w:
+        w.setnchannels(1)
+        w.setsampwidth(width)
+        w.setframerate(rate)
+        w.writeframes(frames)
+    return buf.getvalue()
+
+
+# ---------------------------------------------------------------- background
+
+
+def background():
+    w, h = 400, 300
+    rnd = random.Random(20240611)
+    img = Image.new("RGB", (w, h))
+    px = img.load()
+    top, horizon = (196, 226, 248), (238, 247, 252)
+    for y in range(h):
+        f = min(1.0, y / 150)
+        c = tuple(round(a + (b - a) * f) for a, b in zip(top, horizon))
+        for x in range(w):
+            px[x, y] = c
+    d = ImageDraw.Draw(img)
+
+    # A pale sun and two small clouds keep to the top of the sky.
+    for r, c in ((34, (250, 244, 214)), (26, (253, 236, 170)), (20, (255, 226, 120))):
+        d.ellipse((352 - r, 40 - r, 352 + r, 40 + r), fill=c)
+    for cx, cy, k in ((70, 34, 1.0), (200, 22, 0.75)):
+        for dx, dy, r in ((-18, 6, 12), (0, 0, 17), (18, 5, 13), (-6, 9, 12), (9, 10, 12)):
+            r *= k
+            d.ellipse((cx + dx * k - r, cy + dy * k - r, cx + dx * k + r, cy + dy * k + r),
+                      fill=(252, 253, 255))
+
+    def hill(base, amp, waves, phase, colour):
+        pts = [(x, base + amp * sum(math.sin(x / wl + phase * i) / (i + 1)
+                                    for i, wl in enumerate(waves))) for x in range(-2, w + 3, 2)]
+        d.polygon(pts + [(w + 2, h), (-2, h)], fill=colour)
+
+    hill(138, 10, (70, 33), 1.3, (214, 236, 206))   # far, bluish and pale
+    hill(168, 12, (90, 41), 0.4, (192, 226, 164))   # middle
+    hill(214, 9, (120, 52), 2.1, (150, 206, 112))   # the meadow
+    img = img.filter(ImageFilter.GaussianBlur(0.8))
+    px = img.load()
+
+    # Grain: barely there in the sky, stronger in the grass.
+    for y in range(h):
+        amp = 1.5 if y < 130 else (3.0 if y < 200 else 9.0)
+        for x in range(w):
+            n = rnd.uniform(-amp, amp)
+            px[x, y] = tuple(max(0, min(255, round(v + n))) for v in px[x, y])
+    d = ImageDraw.Draw(img)
+
+    # Grass blades in the meadow.
+    for _ in range(1400):
+        x = rnd.uniform(0, w)
+        y = rnd.uniform(222, h + 4)
+        length = rnd.uniform(4, 9) * (0.6 + 0.6 * (y - 222) / 80)
+        lean = rnd.uniform(-2.5, 2.5)
+        shade = rnd.choice([(112, 178, 80), (130, 192, 92), (170, 222, 130), (98, 164, 70)])
+        d.line([(x, y), (x + lean, y - length)], fill=shade, width=1)
+
+    # Small flowers scattered along the bottom, in child-friendly colours.
+    petals = [(255, 140, 170), (255, 214, 60), (255, 255, 255), (186, 140, 235), (255, 160, 90)]
+    for _ in range(34):
+        x = rnd.uniform(6, w - 6)
+        y = rnd.uniform(250, h - 4)
+        r = rnd.uniform(2.6, 4.0) * (0.8 + 0.4 * (y - 250) / 50)
+        colour = rnd.choice(petals)
+        d.line([(x, y), (x + rnd.uniform(-1, 1), y + 7)], fill=(86, 150, 60), width=1)
+        for k in range(5):
+            a = 2 * math.pi * k / 5 + rnd.uniform(0, 1)
+            px_, py_ = x + r * math.cos(a), y + r * math.sin(a)
+            d.ellipse((px_ - r * 0.7, py_ - r * 0.7, px_ + r * 0.7, py_ + r * 0.7), fill=colour)
+        c = r * 0.55
+        d.ellipse((x - c, y - c, x + c, y + c), fill=(250, 190, 30) if colour != (255, 214, 60)
+                  else (230, 110, 40))
+
+    save_preview("background", img, 1)
+    # Pick the encoding that lands closest to the wanted size.
+    best = None
+    for sub in (0, 1, 2):
+        for q in range(60, 97):
+            buf = io.BytesIO()
+            img.save(buf, "JPEG", quality=q, subsampling=sub, optimize=False, progressive=False)
+            size = len(buf.getvalue())
+            if best is None or abs(size - 44000) < abs(best[0] - 44000):
+                best = (size, q, sub, buf.getvalue())
+    print(f"background: quality {best[1]}, subsampling {best[2]}")
+    return best[3]
+
+
+# ---------------------------------------------------------------- button glyph
+
+
+def pencil_glyph():
+    size, ss = 24, 8
+    img = Image.new("RGBA", (size * ss, size * ss), (0, 0, 0, 0))
+    d = ImageDraw.Draw(img)
+    # The pencil lies from its tip at the lower left to its eraser at the upper right.
+    tip = (3.0, 21.0)
+    ux, uy = math.sqrt(0.5), -math.sqrt(0.5)   # along the pencil
+    vx, vy = math.sqrt(0.5), math.sqrt(0.5)    # across it
+    half = 3.6
+
+    def at(u, v):
+        return ((tip[0] + ux * u + vx * v) * ss, (tip[1] + uy * u + vy * v) * ss)
+
+    outline = (90, 62, 40, 255)
+    o = 0.9
+    length = 23.5
+    # Dark silhouette first, then the coloured parts inside it.
+    d.polygon([at(-o * 1.4, 0), at(6, -half - o), at(length + o, -half - o),
+               at(length + o, half + o), at(6, half + o)], fill=outline)
+    d.polygon([at(0.4, 0), at(6, -half), at(6, half)], fill=(246, 206, 150, 255))   # wood
+    d.polygon([at(0.4, 0), at(2.4, -half * 0.36), at(2.4, half * 0.36)], fill=outline)  # lead
+    d.polygon([at(6, -half), at(18, -half), at(18, half), at(6, half)], fill=(255, 196, 32, 255))
+    d.polygon([at(6, -half * 0.33), at(18, -half * 0.33), at(18, half * 0.33),
+               at(6, half * 0.33)], fill=(255, 220, 90, 255))   # shine down the middle
+    d.polygon([at(18, -half), at(20.3, -half), at(20.3, half), at(18, half)],
+              fill=(178, 182, 190, 255))   # metal band
+    d.polygon([at(20.3, -half), at(length, -half), at(length, half), at(20.3, half)],
+              fill=(255, 128, 160, 255))   # eraser
+    # A little sparkle says "something new".
+    cx, cy, r = 5.0 * ss, 5.0 * ss, 4.2 * ss
+    star = []
+    for k in range(8):
+        rr = r if k % 2 == 0 else r * 0.3
+        a = math.pi / 4 * k
+        star.append((cx + rr * math.cos(a), cy + rr * math.sin(a)))
+    d.polygon(star, fill=(255, 170, 0, 255))
+    img = img.resize((size, size), Image.BOX)
+    save_preview("glyph", img, 8)
+    buf = io.BytesIO()
+    img.save(buf, "PNG", optimize=False, compress_level=9)
+    return buf.getvalue()
+
+
+# ---------------------------------------------------------------- program icon
+
+ICON_PALETTE = [
+    (0, 0, 0),          # see-through (the mask decides)
+    (38, 110, 214),     # tile
+    (24, 78, 168),      # tile rim
+    (255, 255, 255),    # digits
+    (255, 214, 40),     # plus sign
+    (96, 150, 226), (170, 198, 240),    # tile blended into white
+    (100, 150, 160), (180, 184, 110),   # tile blended into yellow
+    (31, 94, 191),      # tile blended into its rim
+]
+
+
+def program_icon():
+    size, ss = 32, 8
+    img, d = supersampled((size, size), ss, "RGBA", (0, 0, 0, 0))
+
+    def s(*v):
+        return [c * ss for c in v]
+
+    d.rounded_rectangle(s(1, 1, 31, 31), radius=7 * ss, fill=ICON_PALETTE[2])
+    d.rounded_rectangle(s(2.2, 2.2, 29.8, 29.8), radius=6 * ss, fill=ICON_PALETTE[1])
+
+    def one(x):
+        d.rectangle(s(x - 1.8, 8, x + 1.8, 24), fill=WHITE)
+        d.polygon([tuple(s(*p)) for p in ((x + 1.8, 8), (x - 1, 8), (x - 4.5, 11.5),
+                                          (x - 2.8, 13.5))], fill=WHITE)
+
+    one(9)
+    one(25.5)
+    d.rectangle(s(12.4, 14.7, 19.6, 17.3), fill=ICON_PALETTE[4])
+    d.rectangle(s(14.7, 12.4, 17.3, 19.6), fill=ICON_PALETTE[4])
+    img = img.resize((size, size), Image.BOX)
+
+    indices, mask = [], []
+    for r, g, b, a in img.getdata():
+        if a < 128:
+            indices.append(0)
+            mask.append(1)
+        else:
+            indices.append(nearest((r, g, b), ICON_PALETTE[1:]) + 1)
+            mask.append(0)
+    preview = Image.new("RGBA", (size, size))
+    preview.putdata([(0, 0, 0, 0) if m else ICON_PALETTE[i] + (255,)
+                     for i, m in zip(indices, mask)])
+    save_preview("icon", preview, 8)
+
+    colour_rows = pack_4bit_rows(indices, size, size)
+    mask_rows = bytearray()
+    for y in range(size - 1, -1, -1):
+        bits = 0
+        for x in range(size):
+            bits = (bits << 1) | mask[y * size + x]
+        mask_rows += struct.pack(">I", bits)
+    image = (info_header(size, size * 2, 4, len(colour_rows) + len(mask_rows), 0)
+             + palette_bytes(ICON_PALETTE) + colour_rows + bytes(mask_rows))
+    directory = struct.pack("<HHH", 0, 1, 1)
+    entry = struct.pack("<BBBBHHII", size, size, 16, 0, 1, 4, len(image), 6 + 16)
+    return directory + entry + image
+
+
+def main():
+    os.makedirs(OUT, exist_ok=True)
+    write("yes.dib", yes_mark())
+    write("no.dib", no_mark())
+    write("light.bmp", light_bulb())
+    write("right.wav", right_chime())
+    write("wrong.wav", wrong_uh_oh())
+    write("background.jpg", background())
+    write("glyph.png", pencil_glyph())
+    write("program.ico", program_icon())
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

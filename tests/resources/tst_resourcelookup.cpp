@@ -1,0 +1,247 @@
+#include "ResourceLookup.h"
+
+#include <QResource>
+#include <QTest>
+#include <QtEndian>
+
+namespace {
+
+quint32 U32(QByteArrayView bytes, qsizetype at)
+{
+    return qFromLittleEndian<quint32>(bytes.data() + at);
+}
+
+quint16 U16(QByteArrayView bytes, qsizetype at)
+{
+    return qFromLittleEndian<quint16>(bytes.data() + at);
+}
+
+// Segment markers of a JPEG up to its first scan.
+QList<uchar> JpegMarkers(QByteArrayView jpeg)
+{
+    QList<uchar> markers;
+    qsizetype at = 2;
+    while (at + 4 <= jpeg.size() && uchar(jpeg[at]) == 0xff) {
+        const uchar marker = uchar(jpeg[at + 1]);
+        markers.append(marker);
+        if (marker == 0xda)
+            break;
+        at += 2 + qFromBigEndian<quint16>(jpeg.data() + at + 2);
+    }
+    return markers;
+}
+
+} // namespace
+
+class TestResourceLookup : public QObject
+{
+    Q_OBJECT
+private slots:
+    void standardBitmaps_data();
+    void standardBitmaps();
+    void lightBitmapFile_data();
+    void lightBitmapFile();
+    void bitmapFileRefusesAHeaderlessDib();
+    void sounds_data();
+    void sounds();
+    void missingNamesFindNothing_data();
+    void missingNamesFindNothing();
+    void backgroundIsABaselineColourJpeg();
+    void buttonGlyph();
+    void programIcon();
+};
+
+void TestResourceLookup::standardBitmaps_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("yes") << "yes";
+    QTest::newRow("YES") << "YES";
+    QTest::newRow("no") << "no";
+    QTest::newRow("No") << "No";
+}
+
+void TestResourceLookup::standardBitmaps()
+{
+    QFETCH(QString, name);
+    const QByteArrayView dib = resources::StoredBytes(name, u"bitmap");
+    QCOMPARE(dib.size(), 3304);
+    QCOMPARE(U32(dib, 0), 40u);        // header size
+    QCOMPARE(qint32(U32(dib, 4)), 80); // width
+    QCOMPARE(qint32(U32(dib, 8)), 80); // height, rows stored bottom-up
+    QCOMPARE(U16(dib, 12), 1);         // planes
+    QCOMPARE(U16(dib, 14), 4);         // bits a pixel
+    QCOMPARE(U32(dib, 16), 0u);        // not compressed
+
+    const QImage image = resources::LoadStandardBitmap(name);
+    QCOMPARE(image.size(), QSize(80, 80));
+    // The feedback box takes its see-through colour from here.
+    QCOMPARE(image.pixel(0, 79), qRgb(255, 255, 255));
+    for (int x = 0; x < 80; ++x)
+        QCOMPARE(image.pixel(x, 79), qRgb(255, 255, 255));
+    QCOMPARE(image.pixel(40, 40) == qRgb(255, 0, 0), name.compare(u"no", Qt::CaseInsensitive) == 0);
+    int red = 0;
+    for (int y = 0; y < 80; ++y)
+        for (int x = 0; x < 80; ++x)
+            red += image.pixel(x, y) == qRgb(255, 0, 0);
+    QVERIFY2(red > 600, "the mark should be bold");
+}
+
+void TestResourceLookup::lightBitmapFile_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("type");
+    QTest::newRow("light/bmp") << "light"
+                               << "bmp";
+    QTest::newRow("LIGHT/BMP") << "LIGHT"
+                               << "BMP";
+    QTest::newRow("Light/Bmp") << "Light"
+                               << "Bmp";
+}
+
+void TestResourceLookup::lightBitmapFile()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, type);
+    const QByteArrayView bmp = resources::StoredBytes(name, type);
+    QCOMPARE(bmp.size(), 2614);
+    QVERIFY(bmp.startsWith("BM"));
+    QCOMPARE(U32(bmp, 2), 2614u); // file size
+    QCOMPARE(U32(bmp, 10), 54u);  // pixel offset
+    QCOMPARE(U32(bmp, 14), 40u);  // info header size
+    QCOMPARE(U16(bmp, 28), 24);   // bits a pixel
+
+    const QImage image = resources::LoadBitmapFile(name, type);
+    QCOMPARE(image.size(), QSize(26, 32));
+    QCOMPARE(image.pixel(0, 0), qRgb(255, 255, 255));
+    const QColor glass = image.pixelColor(5, 13);
+    QVERIFY2(glass.red() > 200 && glass.green() > 150 && glass.blue() < 150, "yellow glass");
+}
+
+void TestResourceLookup::bitmapFileRefusesAHeaderlessDib()
+{
+    QVERIFY(!resources::StoredBytes(u"yes", u"bitmap").isEmpty());
+    QVERIFY(resources::LoadBitmapFile(u"yes", u"bitmap").isNull());
+}
+
+void TestResourceLookup::sounds_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<int>("size");
+    QTest::addColumn<int>("rate");
+    QTest::addColumn<int>("bits");
+    QTest::addColumn<int>("dataSize");
+    QTest::newRow("right") << "right"
+                           << "WAVE" << 11080 << 11025 << 8 << 11036;
+    QTest::newRow("RIGHT/wave") << "RIGHT"
+                                << "wave" << 11080 << 11025 << 8 << 11036;
+    QTest::newRow("wrong") << "wrong"
+                           << "WAVE" << 27434 << 16000 << 16 << 27390;
+    QTest::newRow("Wrong/Wave") << "Wrong"
+                                << "Wave" << 27434 << 16000 << 16 << 27390;
+}
+
+void TestResourceLookup::sounds()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, type);
+    QFETCH(int, size);
+    QFETCH(int, rate);
+    QFETCH(int, bits);
+    QFETCH(int, dataSize);
+
+    QCOMPARE(QResource(QStringLiteral(":/WAVE/") + name.toUpper()).compressionAlgorithm(),
+             QResource::NoCompression);
+    const unsigned char* sound = resources::FindSound(name, type);
+    QVERIFY(sound);
+    QCOMPARE(resources::FindSound(name.toLower(), type), sound); // the same bytes, not a copy
+    QCOMPARE(resources::SoundSize(name, type), size);
+
+    const QByteArrayView wav(sound, size);
+    QVERIFY(wav.startsWith("RIFF"));
+    QCOMPARE(U32(wav, 4), quint32(size - 8));
+    QCOMPARE(wav.sliced(8, 8), "WAVEfmt ");
+    QCOMPARE(U16(wav, 20), 1); // PCM
+    QCOMPARE(U16(wav, 22), 1); // mono
+    QCOMPARE(int(U32(wav, 24)), rate);
+    QCOMPARE(int(U32(wav, 28)), rate * bits / 8); // bytes a second
+    QCOMPARE(U16(wav, 32), bits / 8);             // block align
+    QCOMPARE(int(U16(wav, 34)), bits);
+    QCOMPARE(wav.sliced(36, 4), "data");
+    QCOMPARE(int(U32(wav, 40)), dataSize);
+}
+
+void TestResourceLookup::missingNamesFindNothing_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("type");
+    QTest::newRow("unknown name") << "maybe"
+                                  << "WAVE";
+    QTest::newRow("unknown type") << "right"
+                                  << "MIDI";
+    QTest::newRow("empty name") << ""
+                                << "WAVE";
+    QTest::newRow("empty type") << "right"
+                                << "";
+    QTest::newRow("folder as name") << ""
+                                    << "";
+    QTest::newRow("path in the name") << "../WAVE/RIGHT"
+                                      << "WAVE";
+}
+
+void TestResourceLookup::missingNamesFindNothing()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, type);
+    QVERIFY(resources::StoredBytes(name, type).isEmpty());
+    QCOMPARE(resources::FindSound(name, type), nullptr);
+    QCOMPARE(resources::SoundSize(name, type), 0);
+    QVERIFY(resources::LoadBitmapFile(name, type).isNull());
+    QVERIFY(resources::LoadStandardBitmap(name).isNull());
+}
+
+void TestResourceLookup::backgroundIsABaselineColourJpeg()
+{
+    const QByteArrayView jpeg = resources::BackgroundJpeg();
+    QVERIFY2(jpeg.size() >= 40000 && jpeg.size() <= 48000,
+             qPrintable(QString::number(jpeg.size())));
+    QVERIFY(jpeg.startsWith("\xff\xd8"));
+    const QList<uchar> markers = JpegMarkers(jpeg);
+    QVERIFY(markers.contains(0xc0));  // baseline frame
+    QVERIFY(!markers.contains(0xc2)); // not progressive
+    QCOMPARE(markers.last(), 0xda);   // the scan was reached
+    const qsizetype sof = jpeg.toByteArray().indexOf("\xff\xc0");
+    QCOMPARE(qFromBigEndian<quint16>(jpeg.data() + sof + 5), 300);
+    QCOMPARE(qFromBigEndian<quint16>(jpeg.data() + sof + 7), 400);
+    QCOMPARE(int(jpeg[sof + 9]), 3); // Y, Cb, Cr
+}
+
+void TestResourceLookup::buttonGlyph()
+{
+    const QImage glyph = resources::ButtonGlyph();
+    QCOMPARE(glyph.size(), QSize(24, 24));
+    QCOMPARE(glyph.format(), QImage::Format_ARGB32);
+    QCOMPARE(qAlpha(glyph.pixel(0, 23)), 0);
+    QCOMPARE(qAlpha(glyph.pixel(12, 12)), 255);
+}
+
+void TestResourceLookup::programIcon()
+{
+    const QByteArrayView ico = resources::StoredBytes(u"mainicon", u"icon");
+    QCOMPARE(ico.size(), 766);
+    QCOMPARE(U16(ico, 2), 1);    // an icon
+    QCOMPARE(U16(ico, 4), 1);    // with one image
+    QCOMPARE(uchar(ico[6]), 32); // 32 x 32
+    QCOMPARE(uchar(ico[8]), 16); // 16 colours
+    QCOMPARE(U16(ico, 12), 4);   // 4 bits a pixel
+
+    const QIcon icon = resources::ProgramIcon();
+    QVERIFY(!icon.isNull());
+    QVERIFY(icon.availableSizes().contains(QSize(32, 32)));
+    const QImage image = icon.pixmap(32, 32).toImage();
+    QCOMPARE(qAlpha(image.pixel(0, 0)), 0);    // rounded corner
+    QCOMPARE(qAlpha(image.pixel(16, 4)), 255); // the tile
+}
+
+QTEST_MAIN(TestResourceLookup)
+#include "tst_resourcelookup.moc"
