@@ -44,6 +44,16 @@ void AddLine(QString& text, QStringView key, const QString& value)
     text += u'\n';
 }
 
+QString ExecValue(const QString& exe)
+{
+    // GLib-based desktops look for the program before turning %% back into %, so they
+    // refuse a launcher whose program path has a %; a shell in front hides it from them.
+    if (!exe.contains(u'%'))
+        return QuoteExecArgument(exe);
+    return QStringLiteral("/bin/sh -c ") + QuoteExecArgument(QStringLiteral("exec \"$0\"")) + u' ' +
+           QuoteExecArgument(exe);
+}
+
 QString AbsolutePath(const QString& path)
 {
     return QDir::isAbsolutePath(path) ? path : QDir::current().absoluteFilePath(path);
@@ -80,7 +90,7 @@ QString DesktopEntryText(const QString& name, const QString& exePath, const QStr
     QString text = QStringLiteral("[Desktop Entry]\n"
                                   "Type=Application\n");
     AddLine(text, u"Name", name);
-    AddLine(text, u"Exec", QuoteExecArgument(exe));
+    AddLine(text, u"Exec", ExecValue(exe));
     AddLine(text, u"Path", FolderOf(exe));
     if (!iconName.isEmpty())
         AddLine(text, u"Icon", iconName);

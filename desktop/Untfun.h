@@ -21,8 +21,8 @@ using Notifier = std::function<void(const Notice&)>;
 // restores the real message box. Returns the one it replaces.
 Notifier SetNotifier(Notifier notifier);
 
-// The text of a freedesktop launcher that starts exePath in its own folder.
-// No Icon line when iconName is empty.
+// The text of a freedesktop launcher that starts exePath in its own folder (through
+// /bin/sh when the path has a %). No Icon line when iconName is empty.
 QString DesktopEntryText(const QString& name, const QString& exePath, const QString& iconName = {});
 
 // One Exec argument, quoted where needed and with % doubled, before the string

@@ -117,7 +117,8 @@ private slots:
     void init();
     void cleanup();
     void writesLauncherIntoTheFolderUserDirsNames();
-    void keepsAwkwardProgramPathIntact();
+    void launcherStartsAnAwkwardlyNamedProgram_data();
+    void launcherStartsAnAwkwardlyNamedProgram();
     void secondCallReportsExistsAndKeepsTheFirst();
     void neverReplacesAFileThatAppearsWhileWriting();
     void leavesWhatIsAlreadyThere_data();
@@ -162,7 +163,8 @@ QString TestCreateShortcut::makeProgram(const QString& folderName, const QString
 {
     const QString folder = home_->filePath(folderName);
     const QString path = folder + u'/' + fileName;
-    if (!QDir().mkpath(folder) || !WriteFile(path, "#!/bin/sh\n"))
+    if (!QDir().mkpath(folder) || !WriteFile(path, "#!/bin/sh\ntouch \"$HOME/ran\"\n") ||
+        !QFile::setPermissions(path, QFile::permissions(path) | QFile::ExeOwner))
         return {};
     return path;
 }
@@ -185,18 +187,30 @@ void TestCreateShortcut::writesLauncherIntoTheFolderUserDirsNames()
         QCOMPARE(reader::ValidatorComplaints(launcher()), QString());
 }
 
-void TestCreateShortcut::keepsAwkwardProgramPathIntact()
+void TestCreateShortcut::launcherStartsAnAwkwardlyNamedProgram_data()
 {
-    const QString exe = makeProgram(QStringLiteral("my \"apps\" $HOME `x` back\\slash 100% 中文"),
-                                    QStringLiteral("-tolvi math"));
+    QTest::addColumn<QString>("folder");
+    QTest::newRow("quotes, $, backtick, backslash, 中文")
+        << QStringLiteral("my \"apps\" $HOME `x` back\\slash 中文");
+    QTest::newRow("with a % too") << QStringLiteral("my \"apps\" $HOME `x` back\\slash 100% 中文");
+}
+
+void TestCreateShortcut::launcherStartsAnAwkwardlyNamedProgram()
+{
+    QFETCH(QString, folder);
+    const QString exe = makeProgram(folder, QStringLiteral("-tolvi math"));
     QVERIFY(!exe.isEmpty());
     desktop::CreateDesktopShortcut(Name, exe, desktopDir());
 
     QCOMPARE(notices_, QStringList{Created});
     const QString text = QString::fromUtf8(Contents(launcher()));
-    QCOMPARE(reader::ExecArguments(text), std::optional(QStringList{exe}));
     QCOMPARE(reader::UnescapeString(reader::EntryValues(text).value(QStringLiteral("Path"))),
              QFileInfo(exe).path());
+    const auto command = reader::ExecArguments(text);
+    QVERIFY(command && !command->isEmpty());
+    QCOMPARE(command->last(), exe);
+    QCOMPARE(QProcess::execute(command->first(), command->mid(1)), 0);
+    QVERIFY(QFileInfo::exists(home_->filePath(QStringLiteral("ran"))));
 }
 
 void TestCreateShortcut::secondCallReportsExistsAndKeepsTheFirst()

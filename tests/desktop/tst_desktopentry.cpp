@@ -33,8 +33,16 @@ void TestDesktopEntry::awkwardPathsSurvive_data()
 {
     QTest::addColumn<QString>("exe");
     QTest::addColumn<QString>("folder");
+    QTest::addColumn<QStringList>("command");
     const auto row = [](const char* what, const QString& folder, const QString& file) {
-        QTest::newRow(what) << folder + u'/' + file << folder;
+        const QString exe = folder + u'/' + file;
+        QTest::newRow(what) << exe << folder << QStringList{exe};
+    };
+    // GLib-based desktops refuse a program path with a % in it.
+    const auto throughShell = [](const char* what, const QString& folder, const QString& file) {
+        const QString exe = folder + u'/' + file;
+        QTest::newRow(what) << exe << folder
+                            << QStringList{u"/bin/sh"_qs, u"-c"_qs, u"exec \"$0\""_qs, exe};
     };
     row("spaces", QStringLiteral("/home/ann/My Apps"), QStringLiteral("tolvi math"));
     row("double quote", QStringLiteral("/tmp/say \"hi\""), QStringLiteral("prog"));
@@ -46,8 +54,10 @@ void TestDesktopEntry::awkwardPathsSurvive_data()
     row("backslash ending a folder", QStringLiteral("/tmp/end\\"), QStringLiteral("prog"));
     row("backslash that looks like an escape", QStringLiteral("/tmp/\\s\\n"),
         QStringLiteral("\\t"));
-    row("percent", QStringLiteral("/tmp/100%"), QStringLiteral("prog%f"));
-    row("double percent", QStringLiteral("/tmp/%%u"), QStringLiteral("%"));
+    throughShell("percent", QStringLiteral("/tmp/100%"), QStringLiteral("prog%f"));
+    throughShell("double percent", QStringLiteral("/tmp/%%u"), QStringLiteral("%"));
+    throughShell("percent with everything else", QStringLiteral("/tmp/a=\"$`\\ 中%"),
+                 QStringLiteral("-x"));
     row("chinese", QStringLiteral("/home/用户/桌面程序"), QStringLiteral("少儿数学"));
     row("leading dash", QStringLiteral("/tmp/-rf"), QStringLiteral("--help"));
     row("tab, newline, carriage return", QStringLiteral("/tmp/a\tb\nc"), QStringLiteral("d\re"));
@@ -62,10 +72,11 @@ void TestDesktopEntry::awkwardPathsSurvive()
 {
     QFETCH(QString, exe);
     QFETCH(QString, folder);
+    QFETCH(QStringList, command);
     const QString text = desktop::DesktopEntryText(Name, exe);
     const auto values = reader::EntryValues(text);
 
-    QCOMPARE(reader::ExecArguments(text), std::optional(QStringList{exe}));
+    QCOMPARE(reader::ExecArguments(text), std::optional(command));
     const QString expectedFolder = folder.isEmpty() ? QStringLiteral("/") : folder;
     QCOMPARE(reader::UnescapeString(values.value(QStringLiteral("Path"))), expectedFolder);
     QCOMPARE(reader::UnescapeString(values.value(QStringLiteral("Name"))), Name);
