@@ -34,18 +34,21 @@ inline QByteArray Format(int channels, int rate, int bits, int tag = 1)
                              Le(blockAlign, 2) + Le(bits, 2));
 }
 
-inline QByteArray Riff(const QByteArray& chunks, const char* form = "WAVE", const char* magic = "RIFF")
+inline QByteArray Riff(const QByteArray& chunks, const char* form = "WAVE",
+                       const char* magic = "RIFF")
 {
     return QByteArray(magic, 4) + Le(chunks.size() + 4, 4) + QByteArray(form, 4) + chunks;
 }
 
-// A sine tone of `dataBytes` sample bytes, mono, starting at phase zero.
-inline QByteArray Tone(int rate, int bits, int dataBytes, double hz)
+// A sine tone of `dataBytes` sample bytes, mono, starting at phase zero. With an
+// `edgeHz` its first and last 20 ms sound at that pitch instead, to show both ends.
+inline QByteArray Tone(int rate, int bits, int dataBytes, double hz, double edgeHz = 0)
 {
     QByteArray samples;
     const int count = dataBytes / (bits / 8);
     for (int i = 0; i < count; ++i) {
-        const double s = std::sin(2 * std::numbers::pi * hz * i / rate);
+        const bool edge = edgeHz > 0 && (i < rate / 50 || i >= count - rate / 50);
+        const double s = std::sin(2 * std::numbers::pi * (edge ? edgeHz : hz) * i / rate);
         if (bits == 8)
             samples.append(char(128 + std::lround(100 * s)));
         else

@@ -42,8 +42,8 @@ void TestWaveImage::parse_data()
     QTest::newRow("data before fmt")
         << Riff(data100 + fmt16) << true << 16000 << 1 << 16 << 20 << 100;
     QTest::newRow("longer fmt chunk with extension bytes")
-        << Riff(Chunk("fmt ", Format(1, 8000, 8).mid(8) + QByteArray(2, 0)) + data100) << true << 8000 << 1
-        << 8 << 46 << 100;
+        << Riff(Chunk("fmt ", Format(1, 8000, 8).mid(8) + QByteArray(2, 0)) + data100) << true
+        << 8000 << 1 << 8 << 46 << 100;
     QTest::newRow("RIFF size beyond the image, chunks whole")
         << Riff(fmt8 + data100).replace(4, 4, wave::Le(0xfffffff0u, 4)) << true << 11025 << 1 << 8
         << 44 << 100;
@@ -51,9 +51,8 @@ void TestWaveImage::parse_data()
     const int no = 0;
     QTest::newRow("data size larger than the image")
         << Riff(fmt8 + Chunk("data", bytes100, 1000)) << false << no << no << no << no << no;
-    QTest::newRow("data past the RIFF size")
-        << Riff(fmt8 + data100).replace(4, 4, wave::Le(40, 4)) << false << no << no << no << no
-        << no;
+    QTest::newRow("data past the RIFF size") << Riff(fmt8 + data100).replace(4, 4, wave::Le(40, 4))
+                                             << false << no << no << no << no << no;
     QTest::newRow("wrong RIFF magic")
         << Riff(fmt8 + data100, "WAVE", "RIFX") << false << no << no << no << no << no;
     QTest::newRow("wrong form type")
@@ -70,8 +69,8 @@ void TestWaveImage::parse_data()
         << Riff(Chunk("fmt ", fmt8.mid(8, 14)) + data100) << false << no << no << no << no << no;
     QTest::newRow("no data chunk") << Riff(fmt8) << false << no << no << no << no << no;
     QTest::newRow("no fmt chunk") << Riff(data100) << false << no << no << no << no << no;
-    QTest::newRow("truncated header") << Riff(fmt8 + data100).left(11) << false << no << no << no
-                                      << no << no;
+    QTest::newRow("truncated header")
+        << Riff(fmt8 + data100).left(11) << false << no << no << no << no << no;
 }
 
 void TestWaveImage::parse()
@@ -94,8 +93,8 @@ void TestWaveImage::parse()
 // cut is read (the buffer is exactly the cut length).
 void TestWaveImage::everyTruncationIsRejected()
 {
-    const QByteArray image = Riff(Format(1, 11025, 8) + Chunk("LIST", "INFOx") +
-                                  Chunk("data", QByteArray(20, '\x80')));
+    const QByteArray image =
+        Riff(Format(1, 11025, 8) + Chunk("LIST", "INFOx") + Chunk("data", QByteArray(20, '\x80')));
     QVERIFY(ParseWaveImage(wave::Exact(image).data(), image.size()));
     for (int length = 0; length < image.size(); ++length) {
         const auto cut = wave::Exact(image.left(length));
