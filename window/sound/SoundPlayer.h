@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QObject>
+
+#include <cstddef>
+#include <memory>
+
+class PulseOutput;
+
+// Plays short RIFF WAVE images from memory in the background, one at a time: each
+// Play returns at once, cuts off whatever is still playing and starts the new sound.
+// Without a sound server it stays silent.
+class SoundPlayer : public QObject
+{
+    Q_OBJECT
+public:
+    explicit SoundPlayer(QObject* parent = nullptr);
+    ~SoundPlayer() override;
+
+    // The image must stay valid for the life of the process; it is not copied.
+    // A null image (or one that cannot be played) only stops the current sound.
+    void Play(const unsigned char* waveImage, std::size_t size);
+    // False once the sound server turned out to be unreachable.
+    bool IsAvailable() const;
+
+private:
+    std::unique_ptr<PulseOutput> output_;
+};
