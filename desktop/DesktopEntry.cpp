@@ -1,6 +1,9 @@
 #include "Untfun.h"
 
+#include "Launcher.h"
+
 #include <QDir>
+#include <QFileInfo>
 
 #include <algorithm>
 
@@ -95,6 +98,19 @@ QString DesktopEntryText(const QString& name, const QString& exePath, const QStr
     if (!iconName.isEmpty())
         AddLine(text, u"Icon", iconName);
     return text;
+}
+
+} // namespace desktop
+
+namespace desktop {
+
+QString InstalledIconName(const QString& exePath)
+{
+    static const QString appId = QStringLiteral("org.tolvi.TolviMath");
+    const QDir bin = QFileInfo(exePath).absoluteDir();
+    const QString icon =
+        bin.filePath(QStringLiteral("../share/icons/hicolor/scalable/apps/%1.svg").arg(appId));
+    return QFileInfo::exists(icon) ? appId : QString();
 }
 
 } // namespace desktop

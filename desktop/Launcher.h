@@ -18,4 +18,8 @@ enum class LauncherResult
 LauncherResult WriteLauncher(const QString& desktopDir, const QString& name,
                              const QString& exePath);
 
+// The icon theme name of the program when it runs from an installed place (its icon
+// sits in the hicolor theme beside its bin/ folder); empty when it runs from a build.
+QString InstalledIconName(const QString& exePath);
+
 } // namespace desktop

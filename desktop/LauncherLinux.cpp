@@ -121,7 +121,7 @@ LauncherResult WriteLauncher(const QString& desktopDir, const QString& name, con
         return CreateFailure(errno);
     TemporaryName removeTemporary(temporary);
 
-    const QByteArray text = DesktopEntryText(name, exePath).toUtf8();
+    const QByteArray text = DesktopEntryText(name, exePath, InstalledIconName(exePath)).toUtf8();
     if (!WriteAll(file.get(), text) || ::fchmod(file.get(), 0755) != 0 ||
         ::fsync(file.get()) != 0 || !file.close())
         return LauncherResult::WriteFailed;

@@ -282,5 +282,5 @@ void TFrmmath::N1Click()
 
 void TFrmmath::N3Click()
 {
-    CreateDesktopShortcut(QStringLiteral("少儿数学软件-Mavrin工作室"));
+    desktop::CreateDesktopShortcut(QStringLiteral("少儿数学软件-Mavrin工作室"));
 }

@@ -1,4 +1,5 @@
 #include "DesktopEntryReader.h"
+#include "Launcher.h"
 #include "Restrictions.h"
 #include "Untfun.h"
 
@@ -127,6 +128,7 @@ private slots:
     void reportsUnusableFolderAndWritesNothing();
     void saysNothingWhenTheProgramFileIsGone_data();
     void saysNothingWhenTheProgramFileIsGone();
+    void namesTheInstalledIconOnlyWhenInstalled();
 
 private:
     QString desktopDir() const { return home_->filePath(QStringLiteral("桌面")); }
@@ -370,6 +372,24 @@ void TestCreateShortcut::saysNothingWhenTheProgramFileIsGone()
     desktop::CreateDesktopShortcut(Name, exe, desktopDir());
     QCOMPARE(notices_, QStringList());
     QCOMPARE(Entries(desktopDir()), QStringList());
+}
+
+void TestCreateShortcut::namesTheInstalledIconOnlyWhenInstalled()
+{
+    const QString exe = makeProgram(QStringLiteral("prefix/bin"), QStringLiteral("tolvi-math"));
+    QVERIFY(!exe.isEmpty());
+    QCOMPARE(desktop::InstalledIconName(exe), QString());
+
+    const QString icons =
+        home_->filePath(QStringLiteral("prefix/share/icons/hicolor/scalable/apps"));
+    QVERIFY(QDir().mkpath(icons));
+    QVERIFY(WriteFile(icons + QStringLiteral("/org.tolvi.TolviMath.svg"), "<svg/>"));
+    desktop::CreateDesktopShortcut(Name, exe, desktopDir());
+
+    QCOMPARE(notices_, QStringList{Created});
+    const QString text = QString::fromUtf8(Contents(launcher()));
+    QCOMPARE(text, desktop::DesktopEntryText(Name, exe, QStringLiteral("org.tolvi.TolviMath")));
+    QVERIFY(text.contains(QStringLiteral("\nIcon=org.tolvi.TolviMath\n")));
 }
 
 QTEST_GUILESS_MAIN(TestCreateShortcut)
