@@ -1,6 +1,7 @@
 #include "Untfun.h"
 #include "Launcher.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -15,6 +16,7 @@ void ShowMessageBox(const Notice& notice)
 {
     QMessageBox box(notice.icon, notice.caption, notice.text, QMessageBox::Ok,
                     QApplication::activeWindow());
+    box.button(QMessageBox::Ok)->setText(QStringLiteral("确定"));
     box.exec();
 }
 

@@ -21,6 +21,7 @@
 #include <QMenu>
 #include <QRadioButton>
 #include <QToolButton>
+#include <QWindow>
 
 QImage YesBitmap;
 QImage NoBitmap;
@@ -272,12 +273,14 @@ void TFrmmath::rg3Click()
 
 void TFrmmath::N1Click()
 {
-    // The action has already flipped its check mark; the window follows it and keeps
-    // its place and size.
-    const QRect place = geometry();
-    setWindowFlag(Qt::WindowStaysOnTopHint, N1->isChecked());
-    setGeometry(place);
-    show();
+    // The action has already flipped its check mark; the window follows it. Telling the
+    // native window directly keeps it in place: a widget given new flags would be
+    // hidden and created anew.
+    Qt::WindowFlags flags = windowFlags();
+    flags.setFlag(Qt::WindowStaysOnTopHint, N1->isChecked());
+    overrideWindowFlags(flags);
+    if (QWindow* handle = windowHandle())
+        handle->setFlags(flags);
 }
 
 void TFrmmath::N3Click()
