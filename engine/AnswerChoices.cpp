@@ -12,7 +12,10 @@ namespace {
 
 std::string TallyEntry(std::int64_t v)
 {
-    return "#" + std::to_string(v) + "#";
+    std::string entry(1, '#');
+    entry += std::to_string(v);
+    entry += '#';
+    return entry;
 }
 
 // A number not yet in the tally, from 1 to span; every draw reseeds first.
