@@ -39,6 +39,11 @@ bool IsBulbYellow(QRgb pixel)
     return qRed(pixel) > 240 && std::abs(qGreen(pixel) - 222) < 16 && qBlue(pixel) < 90;
 }
 
+bool IsDark(QRgb pixel)
+{
+    return qGray(pixel) < 64;
+}
+
 bool IsPureRed(QRgb pixel)
 {
     return (pixel & RGB_MASK) == 0xff0000;
@@ -95,8 +100,9 @@ private slots:
 private:
     bool StartProgram(QString& why);
     bool Click(QPoint client);
-    // The client area once it has stopped changing; the whole screen is saved as `name`.
-    QImage Screen(const QString& name);
+    // The client area once it shows the answer changed from `before` (or any answer when
+    // `before` is null) and has stopped changing; the whole screen is saved as `name`.
+    QImage Screen(const QString& name, const QImage& before = {});
     QString ProgramOutput();
 
     SoundServer sound_;
@@ -106,6 +112,7 @@ private:
     QString window_;
     WindowPlace place_;
     QImage started_;
+    QImage question_;
 };
 
 void TestProgram::initTestCase()
@@ -171,15 +178,21 @@ bool TestProgram::Click(QPoint client)
                                     QString::number(client.y()), "click", "1"});
 }
 
-QImage TestProgram::Screen(const QString& name)
+QImage TestProgram::Screen(const QString& name, const QImage& before)
 {
+    const auto ready = [&](const QImage& client) {
+        if (client.size() != clientSize)
+            return false;
+        return before.isNull() ? Count(client, answerLabel, IsDark) > 50
+                               : Differences(before, client, answerLabel) > 50;
+    };
     const QString path = QStringLiteral(TOLVI_SCREENS_DIR "/%1.png").arg(name);
     QImage previous;
     QElapsedTimer clock;
     clock.start();
-    while (clock.elapsed() < 3000) {
+    while (clock.elapsed() < 5000) {
         const QImage client = desktop_.Screenshot(path).copy(place_.client);
-        if (!client.isNull() && client == previous)
+        if (ready(client) && client == previous)
             return client;
         previous = client;
         QTest::qWait(50);
@@ -202,19 +215,19 @@ void TestProgram::startsWithoutMarksOrFeedback()
     QCOMPARE(started_.size(), clientSize);
     QCOMPARE(Count(started_, markStrip, IsBulbYellow), 0);
     QCOMPARE(Count(started_, feedbackBox, IsPureRed), 0);
+    QVERIFY(Count(started_, answerLabel, IsDark) > 50);
 }
 
 void TestProgram::newQuestionShowsMarksAndHidesTheAnswer()
 {
     QVERIFY(Click(newQuestionButton));
-    const QImage question = Screen("2-question");
-    QCOMPARE(question.size(), clientSize);
-    QVERIFY2(IsBulbYellow(question.pixel(firstMarkCentre)),
-             qPrintable(QString::number(question.pixel(firstMarkCentre), 16)));
-    QVERIFY(Count(question, firstMark, IsBulbYellow) > 100);
-    QCOMPARE(Count(question, feedbackBox, IsPureRed), 0);
-    if (!started_.isNull())
-        QVERIFY(Differences(started_, question, answerLabel) > 50);
+    question_ = Screen("2-question", started_);
+    QCOMPARE(question_.size(), clientSize);
+    QVERIFY2(IsBulbYellow(question_.pixel(firstMarkCentre)),
+             qPrintable(QString::number(question_.pixel(firstMarkCentre), 16)));
+    QVERIFY(Count(question_, firstMark, IsBulbYellow) > 100);
+    QCOMPARE(Count(question_, feedbackBox, IsPureRed), 0);
+    QVERIFY(Differences(started_, question_, answerLabel) > 50);
 }
 
 // Each of the six choices is picked in turn, as a child trying them all would. Exactly
@@ -230,13 +243,14 @@ void TestProgram::everyPickShowsAMarkAndPlaysItsSound()
     recording_->Restart();
     QVector<qsizetype> clickedAt;
     QVector<QImage> marks;
+    QImage screen = question_;
     for (int i = 0; i < choiceCount; ++i) {
         QElapsedTimer clock;
         clock.start();
         QTest::qWait(1);
         clickedAt << recording_->Samples().size();
         QVERIFY(Click(Choice(i)));
-        const QImage screen = Screen(QString("3-pick-%1").arg(i + 1));
+        screen = Screen(QString("3-pick-%1").arg(i + 1), screen);
         QCOMPARE(screen.size(), clientSize);
         const int red = Count(screen, feedbackBox, IsPureRed);
         QVERIFY2(red > 300, qPrintable(QString("pick %1: %2 red pixels").arg(i + 1).arg(red)));
