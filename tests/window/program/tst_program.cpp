@@ -5,6 +5,8 @@
 #include <QElapsedTimer>
 #include <QTest>
 
+#include <algorithm>
+#include <cstdlib>
 #include <memory>
 
 // Drives the real program from outside, as a child would: a private X server and window
@@ -15,7 +17,8 @@ namespace {
 const QString title = QStringLiteral("少儿数学软件-Mavrin软件工作室");
 const QSize clientSize(546, 362);
 
-// Places in the window's client area.
+// Places in the window's client area. The question panel starts at (0, 41) with its
+// pictures one pixel in; the strip's first mark stands one mark pitch (34) from its left.
 const QRect markStrip(1, 42, 405, 65);
 const QRect firstMark(1 + 34, 42, 26, 32);
 const QPoint firstMarkCentre(1 + 34 + 13, 42 + 16);
