@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QImage>
+#include <QProcess>
+#include <QRect>
+#include <QStringList>
+#include <QTemporaryDir>
+
+// A private X server (Xvfb) with openbox managing it, started for the test and killed
+// with it. Xvfb picks a free display number itself, so parallel runs do not collide.
+class VirtualDesktop
+{
+public:
+    VirtualDesktop();
+    ~VirtualDesktop();
+    VirtualDesktop(const VirtualDesktop&) = delete;
+    VirtualDesktop& operator=(const VirtualDesktop&) = delete;
+
+    // The programs the desktop and the test drive it with; empty when all are there.
+    static QString MissingTools();
+
+    // Starts the server and the window manager and waits (bounded) until both serve;
+    // on failure says why.
+    bool Start(QString& why);
+    // ":N", for DISPLAY.
+    QString Display() const { return display_; }
+
+    // Runs an X client tool on this display, bounded; false when it fails or hangs.
+    bool Run(const QString& program, const QStringList& arguments, QString* output = nullptr);
+    // The whole screen, also saved as `path` for a person to look at.
+    QImage Screenshot(const QString& path);
+
+private:
+    QProcessEnvironment Environment() const;
+    bool WaitForWindowManager();
+
+    QTemporaryDir home_;
+    QProcess server_;
+    QProcess windowManager_;
+    QString display_;
+};
+
+// Where a top-level window's client area is on the screen and whether it is shown.
+struct WindowPlace
+{
+    QRect client;
+    bool viewable = false;
+};
+
+// Reads xwininfo's report on one window.
+WindowPlace ParseWindowInfo(const QString& xwininfo);
