@@ -18,6 +18,14 @@
 
 namespace {
 
+// Under AddressSanitizer freed memory waits in a quarantine of a few hundred MiB, so the
+// resident size grows by design; LeakSanitizer checks for leaks there instead.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool ResidentSizeMeaningful = false;
+#else
+constexpr bool ResidentSizeMeaningful = true;
+#endif
+
 constexpr int WarmUpQuestions = 500;
 constexpr int Questions = 10'000;
 
@@ -150,7 +158,8 @@ void TestSoak::tenThousandQuestionsStayValidAndMemoryStaysFlat()
     qInfo("%d questions in %lld ms; resident memory %.1f MiB -> %.1f MiB (%+.2f MiB)", Questions,
           elapsed.elapsed(), double(before) / (1024 * 1024), double(after) / (1024 * 1024),
           growthMiB);
-    QVERIFY2(growthMiB < 20, qPrintable(QString::number(growthMiB)));
+    if (ResidentSizeMeaningful)
+        QVERIFY2(growthMiB < 20, qPrintable(QString::number(growthMiB)));
 }
 
 QTEST_MAIN(TestSoak)
