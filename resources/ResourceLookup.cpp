@@ -7,9 +7,13 @@
 #include <QPixmap>
 #include <QResource>
 
+#include <utility>
+
 namespace resources {
 
 namespace {
+
+StoredBytesOverride storedBytesOverride;
 
 QImage ImageFromStream(QByteArrayView bytes, const char* format)
 {
@@ -28,6 +32,9 @@ QByteArrayView StoredBytes(QStringView name, QStringView type)
 {
     if (name.isEmpty() || type.isEmpty() || name.contains(u'/') || type.contains(u'/'))
         return {};
+    if (storedBytesOverride)
+        if (const std::optional<QByteArrayView> bytes = storedBytesOverride(name, type))
+            return *bytes;
     const QResource resource(
         QStringLiteral(":/%1/%2").arg(type.toString().toUpper(), name.toString().toUpper()));
     // Only uncompressed data lives in the executable itself; anything else would need a copy.
@@ -35,6 +42,11 @@ QByteArrayView StoredBytes(QStringView name, QStringView type)
         !resource.data())
         return {};
     return QByteArrayView(resource.data(), resource.size());
+}
+
+void SetStoredBytesOverride(StoredBytesOverride override)
+{
+    storedBytesOverride = std::move(override);
 }
 
 QImage LoadStandardBitmap(QStringView name)

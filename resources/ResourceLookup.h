@@ -5,6 +5,9 @@
 #include <QImage>
 #include <QStringView>
 
+#include <functional>
+#include <optional>
+
 // Finds the pictures, sounds and icon built into the executable. Names and types are
 // matched without regard to case, as in "yes", "YES" or "Yes".
 namespace resources {
@@ -12,6 +15,13 @@ namespace resources {
 // The stored bytes of type/name ("WAVE", "right"), pointing into the executable's data;
 // empty when missing.
 QByteArrayView StoredBytes(QStringView name, QStringView type);
+
+// Stands in for the built-in bytes of some resources (tests make a picture go missing or
+// arrive cut short); it gets name and type as asked for and returns std::nullopt to keep
+// the built-in bytes. An empty function restores the plain lookup.
+using StoredBytesOverride =
+    std::function<std::optional<QByteArrayView>(QStringView name, QStringView type)>;
+void SetStoredBytesOverride(StoredBytesOverride override);
 
 // Bitmap resource ("yes", "no") stored as a DIB without file header -> QImage; a null QImage
 // when missing or malformed.

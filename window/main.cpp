@@ -1,9 +1,8 @@
 #include "Fonts.h"
 #include "ResourceLookup.h"
-#include "Untmath.h"
+#include "Startup.h"
 
 #include <QApplication>
-#include <QMessageBox>
 
 #include <cstdio>
 #include <cstdlib>
@@ -34,14 +33,5 @@ int main(int argc, char* argv[])
     InstallFontSubstitutes();
     QApplication::setWindowIcon(resources::ProgramIcon());
 
-    TFrmmath Frmmath;
-    if (!Frmmath.PicturesLoaded()) {
-        QMessageBox::critical(
-            nullptr, QStringLiteral("提示"),
-            QStringLiteral("程序自带的图片无法读取，程序不能运行。请重新安装本软件。"));
-        return 1;
-    }
-    QCoreApplication::setApplicationName(QStringLiteral("Tolvi算数"));
-    Frmmath.show();
-    return app.exec();
+    return RunMainWindow();
 }

@@ -35,6 +35,17 @@ QStringList ChoiceTexts(const TRadioGroup* group)
     return texts;
 }
 
+// Types text key by key; QTest::keyClicks takes only Latin-1.
+void TypeInto(QWidget* widget, const QString& text)
+{
+    for (const QChar c : text) {
+        if (c.unicode() < 0x80)
+            QTest::keyClick(widget, c.toLatin1());
+        else
+            QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+}
+
 int IndexOfText(const TRadioGroup* group, const QString& text)
 {
     return int(ChoiceTexts(group).indexOf(text));
@@ -374,27 +385,43 @@ void TestFrmmath::switchingOperationChangesOnlyTheSign()
 
 void TestFrmmath::badRangeInputNeverLeavesOneToThousand_data()
 {
-    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<bool>("typed");
     QTest::addColumn<int>("range");
-    QTest::newRow("empty") << "" << 1;
-    QTest::newRow("zero") << "0" << 1;
-    QTest::newRow("negative") << "-5" << 1;
-    QTest::newRow("letters") << "abc" << 1;
-    QTest::newRow("over 1000") << "99999" << 1000;
-    QTest::newRow("too long for a number") << "99999999999999999999" << 1000;
-    QTest::newRow("exponent") << "1e3" << 1;
-    QTest::newRow("full-width digits") << "１２" << 1;
-    QTest::newRow("spaces around") << " 7 " << 7;
-    QTest::newRow("pasted 10,000 characters") << QString(10000, u'8') << 1000;
+
+    // Each input pasted into the box as it is, and typed key by key, which goes through
+    // the box's own check and its four-character limit.
+    const auto rows = [](const char* name, const QString& input, int pasted, int typed) {
+        QTest::addRow("%s, pasted", name) << input << false << pasted;
+        QTest::addRow("%s, typed", name) << input << true << typed;
+    };
+    rows("empty", "", 1, 1);
+    rows("zero", "0", 1, 1);
+    rows("negative", "-5", 1, 5);
+    rows("letters", "abc", 1, 1);
+    rows("over 1000", "99999", 1000, 999);
+    rows("too long for a number", "99999999999999999999", 1000, 999);
+    rows("exponent", "1e3", 1, 13);
+    rows("full-width digits", "１２", 1, 1);
+    rows("spaces around", " 7 ", 7, 7);
+    rows("space inside", "1 2", 1, 12);
+    rows("10,000 characters", QString(10000, u'8'), 1000, 888);
 }
 
 void TestFrmmath::badRangeInputNeverLeavesOneToThousand()
 {
-    QFETCH(QString, typed);
+    QFETCH(QString, input);
+    QFETCH(bool, typed);
     QFETCH(int, range);
 
     QLineEdit* edit = w->SpinEdit1->findChild<QLineEdit*>();
-    edit->setText(typed);
+    if (typed) {
+        edit->selectAll();
+        QTest::keyClick(w->SpinEdit1, Qt::Key_Backspace);
+        TypeInto(w->SpinEdit1, input);
+    } else {
+        edit->setText(input);
+    }
     QCOMPARE(w->SpinEdit1->Value(), range);
     for (QRadioButton* button :
          {w->RadioButton1, w->RadioButton2, w->RadioButton3, w->RadioButton4}) {
@@ -405,6 +432,9 @@ void TestFrmmath::badRangeInputNeverLeavesOneToThousand()
         const int n = std::max(range, button == w->RadioButton4 ? 2 : 1);
         QVERIFY(a >= 1 && a <= n);
         QVERIFY(b >= 1 && b <= n);
+        const QStringList choices = ChoiceTexts(w->rg3);
+        QCOMPARE(choices.count(QString::number(engine::CurrentAnswer)), 1);
+        QCOMPARE(QSet<QString>(choices.begin(), choices.end()).size(), 6);
     }
 }
 

@@ -1,0 +1,75 @@
+#include "Fonts.h"
+#include "ScriptedClock.h"
+#include "Untmath.h"
+#include "controls/TFeedbackBox.h"
+#include "controls/TRadioGroup.h"
+#include "controls/TSpinEdit.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+#include <algorithm>
+
+// The window with no sound server to reach: questions and picks go on, silently, and the
+// child is never shown a message about it.
+class TestFrmmathWithoutServer : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void questionsAndPicksGoOnSilently();
+
+private:
+    QTemporaryDir dir_;
+};
+
+void TestFrmmathWithoutServer::initTestCase()
+{
+    InstallFontSubstitutes();
+    qputenv("PULSE_SERVER", ("unix:" + dir_.filePath("no-such-socket")).toLocal8Bit());
+    qputenv("PULSE_RUNTIME_PATH", dir_.filePath("pulse").toLocal8Bit());
+    qputenv("XDG_RUNTIME_DIR", dir_.path().toLocal8Bit());
+}
+
+void TestFrmmathWithoutServer::questionsAndPicksGoOnSilently()
+{
+    TFrmmath w;
+    QVERIFY(w.PicturesLoaded());
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+
+    // Before the player has given up on the server, and well after.
+    for (const int waitMs : {0, 500}) {
+        QTest::qWait(waitMs);
+        w.SpinEdit1->setValue(10);
+        {
+            const ScriptedClock clock({8}); // 3 + 7
+            w.btn2->click();
+        }
+        QCOMPARE(w.lbl1->text() + w.lbl3->text(), QStringLiteral("37"));
+        const int right = int(QStringList{w.rg3->Item(0), w.rg3->Item(1), w.rg3->Item(2),
+                                          w.rg3->Item(3), w.rg3->Item(4), w.rg3->Item(5)}
+                                  .indexOf(QStringLiteral("10")));
+        QVERIFY(right >= 0);
+        w.rg3->Button(right)->click();
+        QCOMPARE(w.lbl5->text(), QStringLiteral("10"));
+        const QImage shot = w.grab().toImage();
+        QCOMPARE(shot.pixel(w.Image1->mapTo(&w, QPoint(40, 40))), YesBitmap.pixel(40, 40));
+        w.rg3->Button((right + 1) % 6)->click();
+        QVERIFY(!w.Image1->IsEmpty());
+    }
+    QTest::qWait(100);
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    QVERIFY(std::none_of(windows.cbegin(), windows.cend(),
+                         [](QWidget* window) { return qobject_cast<QMessageBox*>(window); }));
+    QVERIFY(w.isVisible());
+}
+
+QTEST_MAIN(TestFrmmathWithoutServer)
+#include "tst_frmmathwithoutserver.moc"

@@ -1,0 +1,6 @@
+#pragma once
+
+// Shows the main window and runs the event loop until it closes. When the pictures built
+// into the program cannot be read it says so in a message box and returns 1 instead.
+// Needs a QApplication.
+int RunMainWindow();
