@@ -2,6 +2,7 @@
 
 #include "Untmath.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
 
@@ -9,12 +10,16 @@ int RunMainWindow()
 {
     TFrmmath Frmmath;
     if (!Frmmath.PicturesLoaded()) {
-        QMessageBox::critical(
-            nullptr, QStringLiteral("提示"),
-            QStringLiteral("程序自带的图片无法读取，程序不能运行。请重新安装本软件。"));
+        QMessageBox box(QMessageBox::Critical, QStringLiteral("提示"),
+                        QStringLiteral("程序自带的图片无法读取，程序不能运行。请重新安装本软件。"),
+                        QMessageBox::Ok);
+        box.button(QMessageBox::Ok)->setText(QStringLiteral("确定"));
+        box.exec();
         return 1;
     }
     QCoreApplication::setApplicationName(QStringLiteral("Tolvi算数"));
+    // Lets docks and task bars match the window to the installed menu entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.tolvi.TolviMath"));
     Frmmath.show();
     return QApplication::exec();
 }
