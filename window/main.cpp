@@ -1,4 +1,5 @@
 #include "Fonts.h"
+#include "PaintReport.h"
 #include "ResourceLookup.h"
 #include "Untmath.h"
 
@@ -42,6 +43,7 @@ int main(int argc, char* argv[])
         return 1;
     }
     QCoreApplication::setApplicationName(QStringLiteral("Tolvi算数"));
+    ReportFirstPaint(&Frmmath);
     Frmmath.show();
     return app.exec();
 }
