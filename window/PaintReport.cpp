@@ -33,7 +33,7 @@ private:
         timespec now{};
         clock_gettime(CLOCK_MONOTONIC, &now);
         std::printf("painted %lld\n", static_cast<long long>(now.tv_sec) * 1'000'000'000LL +
-                                           static_cast<long long>(now.tv_nsec));
+                                          static_cast<long long>(now.tv_nsec));
         std::fflush(stdout);
         deleteLater();
     }
