@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QRadioButton>
 #include <QToolButton>
+#include <QWindow>
 
 #include <algorithm>
 #include <chrono>
@@ -64,12 +65,15 @@ void BenchOperation(TFrmmath& window, QRadioButton* operation, const char* quest
 
 int main(int argc, char* argv[])
 {
+    CacheLargeGlyphs();
     QApplication app(argc, argv);
     InstallFontSubstitutes();
     TFrmmath window;
     window.SpinEdit1->setValue(1000);
     window.show();
-    QApplication::processEvents();
+    // A repaint before the window is exposed paints nothing.
+    while (!window.windowHandle()->isExposed())
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents);
     // The first question pays for glyphs and caches that a child meets only once.
     Question(window);
 
