@@ -1,5 +1,6 @@
 #include "Startup.h"
 
+#include "PaintReport.h"
 #include "Untmath.h"
 
 #include <QAbstractButton>
@@ -20,6 +21,7 @@ int RunMainWindow()
     QCoreApplication::setApplicationName(QStringLiteral("Tolvi算数"));
     // Lets docks and task bars match the window to the installed menu entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.tolvi.TolviMath"));
+    ReportFirstPaint(&Frmmath);
     Frmmath.show();
     return QApplication::exec();
 }

@@ -29,6 +29,7 @@ int main(int argc, char* argv[])
             stderr);
         return 1;
     }
+    CacheLargeGlyphs();
     QApplication app(argc, argv);
     InstallFontSubstitutes();
     QApplication::setWindowIcon(resources::ProgramIcon());

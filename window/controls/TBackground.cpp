@@ -4,7 +4,8 @@
 
 void TBackground::SetPicture(const QImage& picture)
 {
-    picture_ = picture;
+    // In the screen's format the smooth scaling and the pixmap need no conversions.
+    picture_ = picture.convertToFormat(QImage::Format_RGB32);
     Rescale();
 }
 
@@ -21,7 +22,9 @@ void TBackground::Rescale()
 
 void TBackground::resizeEvent(QResizeEvent*)
 {
-    Rescale();
+    // The first show delivers the size the picture was already scaled to.
+    if (scaled_.size() != size())
+        Rescale();
 }
 
 void TBackground::paintEvent(QPaintEvent*)

@@ -1,0 +1,226 @@
+"""Runs every benchmark in a release build and prints one table.
+
+Start-up is measured from outside: the time from spawning the process until its window's
+first frame is painted (the program reports it on stdout when TOLVI_BENCH_REPORT_PAINT=1),
+and the peak resident memory from wait4(). The program and the floor run alternately on
+a private Xvfb display with openbox and a private PulseAudio server with a null sink.
+Run through scripts/bench with Debian's /usr/bin/python3.
+"""
+
+import argparse
+import json
+import os
+import shutil
+import signal
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+
+TARGETS = {
+    "startup_ratio": 1.10,
+    "memory_ratio": 1.15,
+    "question_us": 2000.0,
+    "division_us": 20.0,
+}
+
+
+def monotonic_ns():
+    return time.clock_gettime_ns(time.CLOCK_MONOTONIC)
+
+
+def wait_for(predicate, timeout, what):
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        if predicate():
+            return
+        time.sleep(0.02)
+    sys.exit(f"bench: {what} did not come up within {timeout} s")
+
+
+class Session:
+    """A private X display with a window manager and a private sound server."""
+
+    def __init__(self):
+        self.dir = tempfile.mkdtemp(prefix="tolvi-bench-")
+        self.procs = []
+        self.env = dict(os.environ)
+        for name in ("WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "DBUS_SESSION_BUS_ADDRESS"):
+            self.env.pop(name, None)
+        self.env.update(HOME=self.dir, XDG_RUNTIME_DIR=self.dir,
+                        PULSE_RUNTIME_PATH=os.path.join(self.dir, "pulse"),
+                        PULSE_STATE_PATH=os.path.join(self.dir, "state"),
+                        PULSE_COOKIE=os.path.join(self.dir, "cookie"))
+        os.chmod(self.dir, 0o700)
+
+    def start(self):
+        display = next(n for n in range(90, 200)
+                       if not os.path.exists(f"/tmp/.X11-unix/X{n}")
+                       and not os.path.exists(f"/tmp/.X{n}-lock"))
+        self.spawn(["Xvfb", f":{display}", "-screen", "0", "1024x768x24", "-nolisten", "tcp"])
+        wait_for(lambda: os.path.exists(f"/tmp/.X11-unix/X{display}"), 10, "Xvfb")
+        self.env["DISPLAY"] = f":{display}"
+        self.spawn(["openbox", "--sm-disable"])
+        socket = os.path.join(self.dir, "native")
+        self.spawn(["pulseaudio", "-n", "--daemonize=no", "--system=false", "--use-pid-file=no",
+                    "--exit-idle-time=-1", "--log-target=stderr", "--log-level=error",
+                    "-L", "module-null-sink sink_name=null",
+                    "-L", f"module-native-protocol-unix auth-anonymous=1 socket={socket}"])
+        wait_for(lambda: os.path.exists(socket), 10, "pulseaudio")
+        self.env["PULSE_SERVER"] = f"unix:{socket}"
+        time.sleep(0.5)  # let openbox take over the display
+
+    def spawn(self, argv):
+        self.procs.append(subprocess.Popen(argv, env=self.env, stdout=subprocess.DEVNULL,
+                                           stderr=subprocess.DEVNULL))
+
+    def stop(self):
+        for proc in reversed(self.procs):
+            proc.terminate()
+            try:
+                proc.wait(5)
+            except subprocess.TimeoutExpired:
+                proc.kill()
+                proc.wait()
+        shutil.rmtree(self.dir, ignore_errors=True)
+
+
+def start_once(program, env, settle):
+    """Milliseconds until the first frame, and the peak RSS in MiB."""
+    env = dict(env, TOLVI_BENCH_REPORT_PAINT="1")
+    start = monotonic_ns()
+    proc = subprocess.Popen([program], env=env, stdout=subprocess.PIPE,
+                            stderr=subprocess.DEVNULL)
+    line = proc.stdout.readline().decode()
+    if not line.startswith("painted "):
+        proc.kill()
+        sys.exit(f"bench: {program} reported no paint")
+    painted = int(line.split()[1])
+    # Memory that the program takes just after its first frame counts too.
+    time.sleep(settle)
+    proc.send_signal(signal.SIGTERM)
+    _, _, usage = os.wait4(proc.pid, 0)
+    proc.returncode = 0
+    proc.stdout.close()
+    return (painted - start) / 1e6, usage.ru_maxrss / 1024
+
+
+def stats(values):
+    return statistics.median(values), min(values), max(values)
+
+
+def bench_startup(build, session, runs, settle):
+    program = os.path.join(build, "tolvi-math")
+    floor = os.path.join(build, "bench", "floor", "bench_floor")
+    # One unmeasured start of each fills the page cache and the font caches.
+    start_once(program, session.env, settle)
+    start_once(floor, session.env, settle)
+    samples = {"program": [], "floor": []}
+    for _ in range(runs):
+        samples["program"].append(start_once(program, session.env, settle))
+        samples["floor"].append(start_once(floor, session.env, settle))
+    rows = []
+    for index, (quantity, unit) in enumerate((("start-up to first paint", "ms"),
+                                              ("peak resident memory", "MiB"))):
+        mine = [s[index] for s in samples["program"]]
+        base = [s[index] for s in samples["floor"]]
+        ratios = [m / b for m, b in zip(mine, base)]
+        target = TARGETS["startup_ratio" if index == 0 else "memory_ratio"]
+        rows.append((f"{quantity}: program", unit, *stats(mine), ""))
+        rows.append((f"{quantity}: floor", unit, *stats(base), ""))
+        ratio = statistics.median(ratios)
+        rows.append((f"{quantity}: program/floor", "x", ratio, min(ratios), max(ratios),
+                     verdict(ratio <= target, f"<= {target:.2f}")))
+    return rows
+
+
+def verdict(met, what):
+    return f"{what} {'met' if met else 'MISSED'}"
+
+
+def bench_engine(build, repetitions):
+    out = subprocess.run(
+        [os.path.join(build, "bench", "bench_engine"), "--benchmark_format=json",
+         f"--benchmark_repetitions={repetitions}"],
+        check=True, capture_output=True, text=True).stdout
+    runs = {}
+    for b in json.loads(out)["benchmarks"]:
+        if b.get("run_type") == "iteration":
+            scale = {"ns": 1e-3, "us": 1.0, "ms": 1e3}[b["time_unit"]]
+            runs.setdefault(b["run_name"], []).append(b["real_time"] * scale)
+    rows = []
+    for name, times in runs.items():
+        median = statistics.median(times)
+        note = ""
+        if name == "BM_Maker/MakeDivOperands/1000":
+            target = TARGETS["division_us"]
+            note = verdict(median < target, f"< {target:.0f} us")
+        label = name.replace("BM_Maker/", "").replace("BM_", "")
+        rows.append((f"engine {label}", "us/call", median, min(times), max(times), note))
+    return rows
+
+
+def bench_question(build, session):
+    out = subprocess.run([os.path.join(build, "bench", "bench_question")], env=session.env,
+                         check=True, capture_output=True, text=True).stdout
+    rows = []
+    for line in out.splitlines():
+        name, median, low, high = line.split()
+        kind, op = name.split("_")
+        what = "出题 click + repaint" if kind == "question" else "pick + picture + sound start"
+        note = ""
+        if kind == "question":
+            target = TARGETS["question_us"]
+            note = verdict(float(median) < target, f"< {target / 1000:.0f} ms")
+        rows.append((f"{what}, {op} at 1000", "us", float(median), float(low), float(high),
+                     note))
+    return rows
+
+
+def print_table(rows):
+    header = ("measure", "unit", "median", "min", "max", "target")
+    cells = [header] + [(r[0], r[1], f"{r[2]:.3g}" if r[2] < 100 else f"{r[2]:.0f}",
+                         f"{r[3]:.3g}" if r[3] < 100 else f"{r[3]:.0f}",
+                         f"{r[4]:.3g}" if r[4] < 100 else f"{r[4]:.0f}", r[5]) for r in rows]
+    widths = [max(display_width(c[i]) for c in cells) for i in range(len(header))]
+
+    def line(c):
+        return "| " + " | ".join(pad(c[i], widths[i]) for i in range(len(c))) + " |"
+
+    print(line(header))
+    print("|" + "|".join("-" * (w + 2) for w in widths) + "|")
+    for c in cells[1:]:
+        print(line(c))
+
+
+def display_width(text):
+    return sum(2 if ord(ch) > 0x2e80 else 1 for ch in text)
+
+
+def pad(text, width):
+    return text + " " * (width - display_width(text))
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("build")
+    parser.add_argument("--runs", type=int, default=9, help="start-ups of each program")
+    parser.add_argument("--settle", type=float, default=0.5,
+                        help="seconds each program runs after its first frame")
+    parser.add_argument("--repetitions", type=int, default=10, help="engine repetitions")
+    args = parser.parse_args()
+
+    session = Session()
+    try:
+        session.start()
+        rows = bench_startup(args.build, session, args.runs, args.settle)
+        rows += bench_question(args.build, session)
+        rows += bench_engine(args.build, args.repetitions)
+    finally:
+        session.stop()
+    print_table(rows)
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,50 @@
+#include "PaintReport.h"
+
+#include <QEvent>
+#include <QTimer>
+#include <QWidget>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+
+namespace {
+
+class FirstPaintWatcher : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            // The frame reaches the display after the whole paint pass; report after it.
+            QTimer::singleShot(0, this, &FirstPaintWatcher::Report);
+        }
+        return false;
+    }
+
+private:
+    void Report()
+    {
+        timespec now{};
+        clock_gettime(CLOCK_MONOTONIC, &now);
+        std::printf("painted %lld\n", static_cast<long long>(now.tv_sec) * 1'000'000'000LL +
+                                          static_cast<long long>(now.tv_nsec));
+        std::fflush(stdout);
+        deleteLater();
+    }
+};
+
+} // namespace
+
+void ReportFirstPaint(QWidget* window)
+{
+    const char* value = std::getenv("TOLVI_BENCH_REPORT_PAINT");
+    if (!value || std::strcmp(value, "1") != 0)
+        return;
+    window->installEventFilter(new FirstPaintWatcher(window));
+}
