@@ -65,7 +65,6 @@ void BenchOperation(TFrmmath& window, QRadioButton* operation, const char* quest
 
 int main(int argc, char* argv[])
 {
-    CacheLargeGlyphs();
     QApplication app(argc, argv);
     InstallFontSubstitutes();
     TFrmmath window;

@@ -2,7 +2,6 @@
 
 #include <QFont>
 #include <QStringList>
-#include <QtGlobal>
 
 void InstallFontSubstitutes()
 {
@@ -14,11 +13,4 @@ void InstallFontSubstitutes()
     QFont::insertSubstitutions(
         QStringLiteral("MS Sans Serif"),
         QStringList{QStringLiteral("DejaVu Sans"), QStringLiteral("Noto Sans")});
-}
-
-void CacheLargeGlyphs()
-{
-    // Qt reads this once, at the first text it draws; a value the user set wins.
-    if (!qEnvironmentVariableIsSet("QT_MAX_CACHED_GLYPH_SIZE"))
-        qputenv("QT_MAX_CACHED_GLYPH_SIZE", "72");
 }

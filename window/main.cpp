@@ -29,7 +29,6 @@ int main(int argc, char* argv[])
             stderr);
         return 1;
     }
-    CacheLargeGlyphs();
     QApplication app(argc, argv);
     InstallFontSubstitutes();
     QApplication::setWindowIcon(resources::ProgramIcon());
