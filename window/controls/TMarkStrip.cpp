@@ -13,7 +13,7 @@ void TMarkStrip::SetMarks(int count, const QImage& mark)
 {
     count_ = count;
     mark_ = mark;
-    repaint();
+    update();
 }
 
 void TMarkStrip::paintEvent(QPaintEvent*)
