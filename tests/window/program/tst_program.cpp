@@ -123,14 +123,11 @@ void TestProgram::initTestCase()
     const QString missing = VirtualDesktop::MissingTools();
     if (!missing.isEmpty())
         QSKIP(qPrintable("not installed: " + missing));
-    QString why;
-    if (!sound_.Start(why)) {
-        if (why.contains("not installed"))
-            QSKIP(qPrintable(why));
-        QFAIL(qPrintable(why));
-    }
-    recording_ = std::make_unique<Recording>(sound_);
-    QVERIFY2(recording_->WaitUntilRecording(), "parec recorded nothing");
+    bool missingTools = false;
+    QString why = StartRecorded(sound_, recording_, missingTools);
+    if (missingTools)
+        QSKIP(qPrintable(why));
+    QVERIFY2(why.isEmpty(), qPrintable(why));
     QVERIFY2(desktop_.Start(why), qPrintable(why));
     QVERIFY2(StartProgram(why), qPrintable(why));
 }

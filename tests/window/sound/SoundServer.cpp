@@ -144,3 +144,15 @@ void Recording::ReadAvailable()
     }
     pending_.remove(0, whole);
 }
+
+QString StartRecorded(SoundServer& server, std::unique_ptr<Recording>& recording,
+                      bool& missingTools)
+{
+    QString why;
+    if (!server.Start(why)) {
+        missingTools = why.contains(QLatin1String("not installed"));
+        return why;
+    }
+    recording = std::make_unique<Recording>(server);
+    return recording->WaitUntilRecording() ? QString() : QStringLiteral("parec recorded nothing");
+}

@@ -5,6 +5,8 @@
 #include <QTemporaryDir>
 #include <QVector>
 
+#include <memory>
+
 // A private PulseAudio server with one null sink, started for the test and killed with
 // it. Its socket and runtime files live in a temporary directory.
 class SoundServer
@@ -58,6 +60,11 @@ private:
     QElapsedTimer clock_;
     qint64 firstSoundMs_ = -1;
 };
+
+// Starts the server and a steady recording of its null sink for a whole test run, and
+// says why when it cannot; missingTools tells a test to skip rather than fail.
+QString StartRecorded(SoundServer& server, std::unique_ptr<Recording>& recording,
+                      bool& missingTools);
 
 // Whether a sample counts as sound rather than silence or resampler ripple.
 bool IsLoud(qint16 sample);

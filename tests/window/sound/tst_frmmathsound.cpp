@@ -62,15 +62,12 @@ private:
 void TestFrmmathSound::initTestCase()
 {
     InstallFontSubstitutes();
-    QString why;
-    if (!server_.Start(why)) {
-        if (why.contains("not installed"))
-            QSKIP(qPrintable(why));
-        QFAIL(qPrintable(why));
-    }
+    bool missingTools = false;
+    QString why = StartRecorded(server_, recording_, missingTools);
+    if (missingTools)
+        QSKIP(qPrintable(why));
+    QVERIFY2(why.isEmpty(), qPrintable(why));
     server_.UseFromThisProcess();
-    recording_ = std::make_unique<Recording>(server_);
-    QVERIFY2(recording_->WaitUntilRecording(), "parec recorded nothing");
 }
 
 void TestFrmmathSound::rightPickWithOrWithoutItsSound_data()
