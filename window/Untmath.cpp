@@ -1,6 +1,7 @@
 #include "Untmath.h"
 
 #include "AnswerChoices.h"
+#include "Fit.h"
 #include "JpegDecoder.h"
 #include "NoticeBox.h"
 #include "Operands.h"
@@ -11,6 +12,7 @@
 #include "controls/TBevel.h"
 #include "controls/TFeedbackBox.h"
 #include "controls/TMarkStrip.h"
+#include "controls/TNumberLabel.h"
 #include "controls/TPanel.h"
 #include "controls/TRadioGroup.h"
 #include "controls/TSpinEdit.h"
@@ -23,6 +25,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QStandardPaths>
 #include <QToolButton>
 #include <QWindow>
@@ -119,12 +122,14 @@ void TFrmmath::createQuestionArea()
 {
     pnl2 = Place<TPanel>(this, "pnl2", {0, 41, 441, 321});
     img1 = Place<TBackground>(pnl2, "img1", {1, 1, 439, 319});
-    lbl1 = createEquationLabel("lbl1", "5", {32, 96, 73, 67}, Qt::AlignHCenter, EquationColour);
-    lbl2 = createEquationLabel("lbl2", "+", {104, 96, 57, 65}, Qt::AlignHCenter, Qt::red);
+    lbl1 =
+        createNumberLabel("lbl1", "5", {32, 96, 73, 67}, Qt::AlignHCenter, practice::OperandRoom);
+    lbl2 = createEquationLabel<QLabel>("lbl2", "+", {104, 96, 57, 65}, Qt::AlignHCenter, Qt::red);
     pb1 = Place<TMarkStrip>(pnl2, "pb1", {1, 1, 405, 65});
-    lbl3 = createEquationLabel("lbl3", "6", {160, 96, 73, 67}, Qt::AlignHCenter, EquationColour);
-    lbl4 = createEquationLabel("lbl4", "=", {240, 96, 41, 67}, Qt::AlignLeft, Qt::blue);
-    lbl5 = createEquationLabel("lbl5", "11", {280, 96, 68, 67}, Qt::AlignLeft, EquationColour);
+    lbl3 =
+        createNumberLabel("lbl3", "6", {160, 96, 73, 67}, Qt::AlignHCenter, practice::OperandRoom);
+    lbl4 = createEquationLabel<QLabel>("lbl4", "=", {240, 96, 41, 67}, Qt::AlignLeft, Qt::blue);
+    lbl5 = createNumberLabel("lbl5", "11", {280, 96, 68, 67}, Qt::AlignLeft, practice::AnswerRoom);
     setAnswerText(QStringLiteral("11"));
     pb2 = Place<TMarkStrip>(pnl2, "pb2", {9, 251, 405, 65});
     Image1 = Place<TFeedbackBox>(pnl2, "Image1", {344, 160, 89, 81});
@@ -134,15 +139,24 @@ void TFrmmath::createQuestionArea()
             [this](const QPoint& pos) { showPopupMenu(img1, pos); });
 }
 
-QLabel* TFrmmath::createEquationLabel(const QString& name, const QString& text, const QRect& bounds,
-                                      Qt::Alignment alignment, const QColor& colour)
+template <class Label>
+Label* TFrmmath::createEquationLabel(const QString& name, const QString& text, const QRect& bounds,
+                                     Qt::Alignment alignment, const QColor& colour)
 {
-    auto* label = Place<QLabel>(pnl2, name.toLatin1().constData(), bounds, text);
+    auto* label = Place<Label>(pnl2, name.toLatin1().constData(), bounds, text);
     label->setFont(SongFont(EquationFontHeight));
     label->setAlignment(alignment | Qt::AlignTop);
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, colour);
     label->setPalette(palette);
+    return label;
+}
+
+TNumberLabel* TFrmmath::createNumberLabel(const QString& name, const QString& text,
+                                          const QRect& bounds, Qt::Alignment alignment, int room)
+{
+    auto* label = createEquationLabel<TNumberLabel>(name, text, bounds, alignment, EquationColour);
+    label->SetDesign(SongFont(EquationFontHeight), room);
     return label;
 }
 
@@ -167,6 +181,13 @@ void TFrmmath::createAnswerPanel()
     btn2->setIconSize(QSize(24, 24));
     btn2->setIcon(QIcon(QPixmap::fromImage(resources::ButtonGlyph())));
     connect(btn2, &QToolButton::clicked, this, &TFrmmath::btn2Click);
+
+    // The button takes no focus, so Enter stands in for it wherever the focus is; a held
+    // key asks once, as one click does.
+    auto* ask = new QShortcut(this);
+    ask->setKeys({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
+    ask->setAutoRepeat(false);
+    connect(ask, &QShortcut::activated, btn2, &QToolButton::click);
 }
 
 void TFrmmath::createPopupMenu()
@@ -219,7 +240,7 @@ void TFrmmath::closeEvent(QCloseEvent* event)
 void TFrmmath::setAnswerText(const QString& text)
 {
     // The answer grows to the right with its text.
-    lbl5->setText(text);
+    lbl5->SetNumber(text);
     lbl5->resize(lbl5->sizeHint());
 }
 
@@ -251,8 +272,8 @@ void TFrmmath::btn2Click()
 
     pb1->SetMarks(a, LightBitmap);
     pb2->SetMarks(b, LightBitmap);
-    lbl1->setText(QString::number(a));
-    lbl3->setText(QString::number(b));
+    lbl1->SetNumber(QString::number(a));
+    lbl3->SetNumber(QString::number(b));
     setAnswerText(QStringLiteral("?"));
     rg3->SetItemIndex(-1);
 

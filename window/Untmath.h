@@ -1,5 +1,8 @@
 #pragma once
 
+// The number labels are QLabels to whoever reads the equation.
+#include "controls/TNumberLabel.h"
+
 #include <QImage>
 #include <QWidget>
 
@@ -49,12 +52,12 @@ public:
     TSpinEdit* SpinEdit1;
     TPanel* pnl1;
     TPanel* pnl2;
-    QLabel* lbl1;
+    TNumberLabel* lbl1;
     QLabel* lbl2;
     TMarkStrip* pb1;
-    QLabel* lbl3;
+    TNumberLabel* lbl3;
     QLabel* lbl4;
-    QLabel* lbl5;
+    TNumberLabel* lbl5;
     TMarkStrip* pb2;
     TPanel* pnl3;
     TRadioGroup* rg3;
@@ -94,8 +97,11 @@ private:
     void createAnswerPanel();
     void createPopupMenu();
     QRadioButton* createOperationButton(const QString& caption, int tag, const QRect& bounds);
-    QLabel* createEquationLabel(const QString& name, const QString& text, const QRect& bounds,
-                                Qt::Alignment alignment, const QColor& colour);
+    template <class Label>
+    Label* createEquationLabel(const QString& name, const QString& text, const QRect& bounds,
+                               Qt::Alignment alignment, const QColor& colour);
+    TNumberLabel* createNumberLabel(const QString& name, const QString& text, const QRect& bounds,
+                                    Qt::Alignment alignment, int room);
     void showPopupMenu(QWidget* owner, const QPoint& pos);
     void setAnswerText(const QString& text);
 
