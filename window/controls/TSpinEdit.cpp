@@ -1,22 +1,18 @@
 #include "TSpinEdit.h"
 
+#include "Operands.h"
+#include "Range.h"
+
 #include <QLineEdit>
 
-#include <algorithm>
-
-TSpinEdit::TSpinEdit(QWidget* parent) : QSpinBox(parent) {}
+TSpinEdit::TSpinEdit(QWidget* parent) : QSpinBox(parent)
+{
+    setRange(engine::MinRange, engine::MaxRange);
+}
 
 int TSpinEdit::Value() const
 {
-    const QString text = lineEdit()->text().trimmed();
-    bool ok = false;
-    const qlonglong number = text.toLongLong(&ok);
-    if (!ok) {
-        // A run of digits too long for a number is still a very large number.
-        const bool allDigits =
-            !text.isEmpty() &&
-            std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
-        return allDigits ? maximum() : minimum();
-    }
-    return int(std::clamp<qlonglong>(number, minimum(), maximum()));
+    const QString text = lineEdit()->text();
+    return practice::RangeFromText(
+        {reinterpret_cast<const char16_t*>(text.utf16()), std::size_t(text.size())});
 }
