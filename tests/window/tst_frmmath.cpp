@@ -2,6 +2,7 @@
 #include "Fonts.h"
 #include "Operands.h"
 #include "ScriptedClock.h"
+#include "TypeInto.h"
 #include "Untmath.h"
 #include "controls/TFeedbackBox.h"
 #include "controls/TMarkStrip.h"
@@ -33,17 +34,6 @@ QStringList ChoiceTexts(const TRadioGroup* group)
     for (int i = 0; i < group->Count(); ++i)
         texts << group->Item(i);
     return texts;
-}
-
-// Types text key by key; QTest::keyClicks takes only Latin-1.
-void TypeInto(QWidget* widget, const QString& text)
-{
-    for (const QChar c : text) {
-        if (c.unicode() < 0x80)
-            QTest::keyClick(widget, c.toLatin1());
-        else
-            QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
-    }
 }
 
 int IndexOfText(const TRadioGroup* group, const QString& text)
@@ -173,7 +163,7 @@ void TestFrmmath::controlsStandAtTheirBounds()
     QVariant shown = control->property("text");
     if (auto* box = qobject_cast<QGroupBox*>(control))
         shown = box->title();
-    if (auto* spin = qobject_cast<QSpinBox*>(control))
+    if (auto* spin = qobject_cast<QAbstractSpinBox*>(control))
         shown = spin->text();
     QCOMPARE(shown.toString(), text);
 }
