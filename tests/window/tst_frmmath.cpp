@@ -1,4 +1,5 @@
 #include "AnswerChoices.h"
+#include "AskAndPick.h"
 #include "Fonts.h"
 #include "Operands.h"
 #include "ScriptedClock.h"
@@ -28,19 +29,6 @@ struct PlayedSound
     qsizetype size;
 };
 
-QStringList ChoiceTexts(const TRadioGroup* group)
-{
-    QStringList texts;
-    for (int i = 0; i < group->Count(); ++i)
-        texts << group->Item(i);
-    return texts;
-}
-
-int IndexOfText(const TRadioGroup* group, const QString& text)
-{
-    return int(ChoiceTexts(group).indexOf(text));
-}
-
 } // namespace
 
 class TestFrmmath : public QObject
@@ -69,7 +57,6 @@ private slots:
     void badRangeInputNeverLeavesOneToThousand();
 
 private:
-    void ask(engine::Operation op, int range, std::deque<quint32> readings);
     QRgb pixelIn(QWidget* widget, QPoint at);
 
     std::unique_ptr<TFrmmath> w;
@@ -92,15 +79,6 @@ void TestFrmmath::init()
 void TestFrmmath::cleanup()
 {
     w.reset();
-}
-
-void TestFrmmath::ask(engine::Operation op, int range, std::deque<quint32> readings)
-{
-    QRadioButton* buttons[] = {w->RadioButton1, w->RadioButton2, w->RadioButton3, w->RadioButton4};
-    buttons[int(op)]->click();
-    w->SpinEdit1->setValue(range);
-    ScriptedClock clock(std::move(readings));
-    w->btn2->click();
 }
 
 // A pixel of the window as it shows, at a place relative to one of its controls.
@@ -221,7 +199,7 @@ void TestFrmmath::questionForEachOperation()
     QFETCH(QStringList, equation);
     QFETCH(int, answer);
 
-    ask(op, 10, readings);
+    Ask(*w, op, 10, readings);
     const QStringList shown{w->lbl1->text(), w->lbl2->text(), w->lbl3->text(), w->lbl4->text(),
                             w->lbl5->text()};
     QCOMPARE(shown, equation);
@@ -254,7 +232,7 @@ void TestFrmmath::marksStandAtTheirPlacesAndSurviveRepaints()
     QFETCH(int, a);
 
     const QImage before = w->grab().toImage();
-    ask(engine::Operation::Add, 22, {reading});
+    Ask(*w, engine::Operation::Add, 22, {reading});
     QCOMPARE(w->lbl1->text(), QString::number(a));
     w->repaint();
 
@@ -278,8 +256,8 @@ void TestFrmmath::marksStandAtTheirPlacesAndSurviveRepaints()
 
 void TestFrmmath::rightPickShowsTickAndPlaysRightSound()
 {
-    ask(engine::Operation::Add, 10, {8});
-    const int right = IndexOfText(w->rg3, QStringLiteral("10"));
+    Ask(*w, engine::Operation::Add, 10, {8});
+    const int right = ChoiceIndex(w->rg3, QStringLiteral("10"));
     QVERIFY(right >= 0);
     w->rg3->Button(right)->click();
 
@@ -309,8 +287,8 @@ void TestFrmmath::rightPickShowsTickAndPlaysRightSound()
 
 void TestFrmmath::wrongThenRightPick()
 {
-    ask(engine::Operation::Mul, 10, {8});
-    const int right = IndexOfText(w->rg3, QStringLiteral("21"));
+    Ask(*w, engine::Operation::Mul, 10, {8});
+    const int right = ChoiceIndex(w->rg3, QStringLiteral("21"));
     const int wrong = (right + 1) % 6;
 
     w->rg3->Button(wrong)->click();
@@ -328,7 +306,7 @@ void TestFrmmath::wrongThenRightPick()
 
 void TestFrmmath::pickingTheSelectedChoiceAgainDoesNothing()
 {
-    ask(engine::Operation::Add, 10, {8});
+    Ask(*w, engine::Operation::Add, 10, {8});
     w->rg3->Button(2)->click();
     w->rg3->Button(2)->click();
     QCOMPARE(played.size(), 1);
@@ -336,11 +314,11 @@ void TestFrmmath::pickingTheSelectedChoiceAgainDoesNothing()
 
 void TestFrmmath::newQuestionClearsPickWithoutAClick()
 {
-    ask(engine::Operation::Add, 10, {8});
+    Ask(*w, engine::Operation::Add, 10, {8});
     w->rg3->Button(0)->click();
     QCOMPARE(played.size(), 1);
 
-    ask(engine::Operation::Add, 10, {11});
+    Ask(*w, engine::Operation::Add, 10, {11});
     QCOMPARE(played.size(), 1);
     QCOMPARE(w->rg3->ItemIndex(), -1);
     for (int i = 0; i < w->rg3->Count(); ++i)
@@ -359,7 +337,7 @@ void TestFrmmath::pickBeforeAnyQuestionIsWrong()
 
 void TestFrmmath::switchingOperationChangesOnlyTheSign()
 {
-    ask(engine::Operation::Add, 10, {8}); // 3 + 7
+    Ask(*w, engine::Operation::Add, 10, {8}); // 3 + 7
     const QStringList choices = ChoiceTexts(w->rg3);
     w->RadioButton3->click();
 
@@ -369,7 +347,7 @@ void TestFrmmath::switchingOperationChangesOnlyTheSign()
     QCOMPARE(ChoiceTexts(w->rg3), choices);
     QCOMPARE(engine::CurrentAnswer, 10);
 
-    w->rg3->Button(IndexOfText(w->rg3, QStringLiteral("10")))->click();
+    w->rg3->Button(ChoiceIndex(w->rg3, QStringLiteral("10")))->click();
     QCOMPARE(played.last().wave, RightSound);
 }
 
