@@ -297,6 +297,7 @@ void TFrmmath::showQuestion(const practice::Question& question)
     lbl1->SetNumber(Text(question.left));
     lbl3->SetNumber(Text(question.right));
     setAnswerText(Text(question.shown));
+    SpinEdit1->setValue(question.range);
     rg3->SetItemIndex(-1);
     for (int i = 0; i < rg3->Count(); ++i)
         rg3->SetItem(i, Text(question.choices[std::size_t(i)]));

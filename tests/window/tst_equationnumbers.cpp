@@ -1,8 +1,7 @@
-#include "AnswerChoices.h"
+#include "AskAndPick.h"
 #include "Fit.h"
 #include "Fonts.h"
 #include "Operands.h"
-#include "ScriptedClock.h"
 #include "Untmath.h"
 #include "controls/TBackground.h"
 #include "controls/TNumberLabel.h"
@@ -79,7 +78,11 @@ private slots:
     void everyOneAndTwoDigitTextKeepsTheDesignFont();
 
 private:
-    void askAndPickTheAnswer(engine::Operation op, int range, quint32 reading);
+    void askAndPickTheAnswer(engine::Operation op, int range, quint32 reading)
+    {
+        Ask(*w, op, range, {reading});
+        Pick(*w, QString::number(engine::CurrentAnswer));
+    }
     QRect inkOf(QLabel* label);
 
     std::unique_ptr<TFrmmath> w;
@@ -91,18 +94,6 @@ void TestEquationNumbers::init()
     w->SetSoundOutput([](const unsigned char*, qsizetype) {});
     w->show();
     QVERIFY(QTest::qWaitForWindowExposed(w.get()));
-}
-
-void TestEquationNumbers::askAndPickTheAnswer(engine::Operation op, int range, quint32 reading)
-{
-    QRadioButton* buttons[] = {w->RadioButton1, w->RadioButton2, w->RadioButton3, w->RadioButton4};
-    buttons[int(op)]->click();
-    w->SpinEdit1->setValue(range);
-    ScriptedClock clock({reading});
-    w->btn2->click();
-    for (int i = 0; i < w->rg3->Count(); ++i)
-        if (engine::IsRightChoice(w->rg3->Item(i).toStdString()))
-            w->rg3->Button(i)->click();
 }
 
 // Where in the window a label puts ink: the pixels that change when it is hidden.

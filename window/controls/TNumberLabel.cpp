@@ -1,37 +1,11 @@
 #include "TNumberLabel.h"
 
-#include "Fit.h"
+#include "FittedFont.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
 
-#include <algorithm>
-#include <cmath>
-
 namespace {
-
-QFont AtHeight(QFont font, int pixelHeight)
-{
-    font.setPixelSize(pixelHeight);
-    return font;
-}
-
-QString FromUtf8(std::string_view utf8)
-{
-    return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
-}
-
-// The advance, widened by ink past it: centring splits the overhang over both sides.
-int NeededWidth(const QFont& font, const QString& text, bool centred)
-{
-    const QFontMetricsF metrics(font);
-    const qreal advance = metrics.horizontalAdvance(text);
-    const QRectF ink = metrics.tightBoundingRect(text);
-    const qreal before = std::max<qreal>(0, -ink.left());
-    const qreal after = std::max<qreal>(0, ink.right() - advance);
-    const qreal needed = centred ? advance + 2 * std::max(before, after) : before + advance + after;
-    return int(std::ceil(needed));
-}
 
 // From the top of a top-aligned line to the middle of its digits.
 qreal DigitMiddle(const QFont& font)
@@ -54,13 +28,8 @@ void TNumberLabel::SetDesign(const QFont& font, int room)
 void TNumberLabel::SetNumber(const QString& text)
 {
     const bool centred = alignment() & Qt::AlignHCenter;
-    const auto measure = [&](std::string_view utf8, int height) {
-        return NeededWidth(AtHeight(designFont_, height), FromUtf8(utf8), centred);
-    };
-    const int designHeight = designFont_.pixelSize();
-    const int height = practice::FittingHeight(text.toStdString(), designHeight, room_, measure);
-    const QFont font = AtHeight(designFont_, height);
-    const bool smaller = height != designHeight;
+    const QFont font = FittedFont(designFont_, text, room_, centred);
+    const bool smaller = font.pixelSize() != designFont_.pixelSize();
     const int drop = smaller ? qRound(DigitMiddle(designFont_) - DigitMiddle(font)) : 0;
 
     setFont(font);
