@@ -1,7 +1,6 @@
 #include "Untmath.h"
 
 #include "Fit.h"
-#include "JpegDecoder.h"
 #include "Layout.h"
 #include "NoticeBox.h"
 #include "Pick.h"
@@ -226,17 +225,18 @@ void TFrmmath::showPopupMenu(QWidget* owner, const QPoint& pos)
 
 bool TFrmmath::FormCreate()
 {
-    YesBitmap = resources::LoadStandardBitmap(u"yes");
-    NoBitmap = resources::LoadStandardBitmap(u"no");
-    LightBitmap = resources::LoadBitmapFile(u"light", u"bmp");
-    RightSound = resources::FindSound(u"right", u"WAVE");
-    RightSoundSize = resources::SoundSize(u"right", u"WAVE");
-    WrongSound = resources::FindSound(u"wrong", u"WAVE");
-    WrongSoundSize = resources::SoundSize(u"wrong", u"WAVE");
+    YesBitmap = resources::LoadStandardBitmap("yes");
+    NoBitmap = resources::LoadStandardBitmap("no");
+    LightBitmap = resources::LoadBitmapFile("light", "bmp");
+    RightSound = resources::FindSound("right", "WAVE");
+    RightSoundSize = resources::SoundSize("right", "WAVE");
+    WrongSound = resources::FindSound("wrong", "WAVE");
+    WrongSoundSize = resources::SoundSize("wrong", "WAVE");
 
-    const resources::JpegImage background = resources::DecodeJpeg(resources::BackgroundJpeg());
-    img1->SetPicture(background.image);
-    return !YesBitmap.isNull() && !NoBitmap.isNull() && !LightBitmap.isNull() && background.ok();
+    const QImage background = resources::BackgroundPicture();
+    img1->SetPicture(background);
+    return !YesBitmap.isNull() && !NoBitmap.isNull() && !LightBitmap.isNull() &&
+           !background.isNull();
 }
 
 void TFrmmath::FormCloseQuery(bool&)

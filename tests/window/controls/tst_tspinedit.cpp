@@ -123,11 +123,16 @@ void TestTSpinEdit::textPutInIsReadByTheRuleUntilFocusLoss_data()
     QTest::addColumn<QString>("shown");
     QTest::addColumn<int>("value");
 
-    QTest::newRow("letters") << "abc" << "abc" << 1;
-    QTest::newRow("negative") << "-5" << "-5" << 1;
-    QTest::newRow("over the top") << "5000" << "5000" << 1000;
-    QTest::newRow("spaces around, dropped") << " 7 " << "7" << 7;
-    QTest::newRow("empty") << "" << "" << 1;
+    QTest::newRow("letters") << "abc"
+                             << "abc" << 1;
+    QTest::newRow("negative") << "-5"
+                              << "-5" << 1;
+    QTest::newRow("over the top") << "5000"
+                                  << "5000" << 1000;
+    QTest::newRow("spaces around, dropped") << " 7 "
+                                            << "7" << 7;
+    QTest::newRow("empty") << ""
+                           << "" << 1;
 }
 
 // Text that does not come through the keys is shown as it is, apart from spaces around
