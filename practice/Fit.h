@@ -21,9 +21,14 @@ inline constexpr int MinFittingHeight = 1;
 // taken to grow with the height, as it does for any one font.
 //
 // A window calls this once each time it sets a number's text, never while painting, and
-// keeps the font it makes at that height until the text changes again. The Qt window
-// measures with QFontMetricsF; a GDI window selects 宋体 created at -h into a memory DC
-// and measures with GetTextExtentPoint32W (plus the overhangs from GetCharABCWidthsW).
+// keeps the font it makes at that height until the text changes again: lbl1 and lbl3
+// with OperandRoom, lbl5 with AnswerRoom, design height layout::EquationFontHeight (the
+// range box may fit "1000" into its edit field the same way). The Qt window measures with
+// QFontMetricsF. A GDI window measures with 宋体 created at -h (CreateFontW) selected into
+// a memory DC: GetTextExtentPoint32W's cx for the UTF-16 text, plus any negative A or C
+// width from GetCharABCWidthsW (on both sides for a centred operand). It draws a smaller
+// number centred as before and lowered so that the digits' middle stays where the
+// design size puts it.
 int FittingHeight(std::string_view text, int designHeight, int room, const TextWidth& width);
 
 // An operand is centred in its label and has the label's width.

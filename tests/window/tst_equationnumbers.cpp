@@ -11,7 +11,9 @@
 
 #include <QLabel>
 #include <QPainter>
+#include <QProcess>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
@@ -76,6 +78,8 @@ private slots:
     void shortNumbersLookAsDesigned_data();
     void shortNumbersLookAsDesigned();
     void everyOneAndTwoDigitTextKeepsTheDesignFont();
+    void firstPaintMatchesAPlainLabel_data();
+    void firstPaintMatchesAPlainLabel();
 
 private:
     void askAndPickTheAnswer(engine::Operation op, int range, quint32 reading)
@@ -216,6 +220,33 @@ void TestEquationNumbers::everyOneAndTwoDigitTextKeepsTheDesignFont()
         QCOMPARE(answer->contentsMargins(), QMargins());
         QCOMPARE(operand->grab().toImage(), plain.grab().toImage());
     }
+}
+
+void TestEquationNumbers::firstPaintMatchesAPlainLabel_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("5") << "5";
+    QTest::newRow("42") << "42";
+}
+
+// Measuring a number must leave the font engine as a plain label leaves it, or the first
+// paint of a design-size number comes out a shade different. Each render needs a fresh
+// process, since the engine caches what it has measured.
+void TestEquationNumbers::firstPaintMatchesAPlainLabel()
+{
+    QFETCH(QString, text);
+
+    QTemporaryDir dir;
+    const auto render = [&](const QString& kind) {
+        const QString file = dir.filePath(kind + ".png");
+        QProcess process;
+        process.start(QStringLiteral(TOLVI_RENDER_LABEL), {kind, text, file});
+        const bool done = process.waitForFinished(20000) && process.exitCode() == 0;
+        return done ? QImage(file) : QImage();
+    };
+    const QImage plain = render(QStringLiteral("plain"));
+    QVERIFY(!plain.isNull());
+    QCOMPARE(render(QStringLiteral("number")), plain);
 }
 
 QTEST_MAIN(TestEquationNumbers)

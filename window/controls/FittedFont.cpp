@@ -30,11 +30,18 @@ int NeededWidth(const QFont& font, const QString& text, bool centred)
 
 } // namespace
 
+QFont MeasuringFont(const QFont& font)
+{
+    QFont measuring = font;
+    measuring.setStyleStrategy(QFont::StyleStrategy(font.styleStrategy() | QFont::PreferAntialias));
+    return measuring;
+}
+
 QFont FittedFont(const QFont& design, const QString& text, int room, bool centred)
 {
     const auto measure = [&](std::string_view utf8, int height) {
         const QString measured = QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
-        return NeededWidth(AtHeight(design, height), measured, centred);
+        return NeededWidth(MeasuringFont(AtHeight(design, height)), measured, centred);
     };
     const int height =
         practice::FittingHeight(text.toStdString(), design.pixelSize(), room, measure);

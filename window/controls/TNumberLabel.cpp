@@ -10,7 +10,7 @@ namespace {
 // From the top of a top-aligned line to the middle of its digits.
 qreal DigitMiddle(const QFont& font)
 {
-    const QFontMetricsF metrics(font);
+    const QFontMetricsF metrics(MeasuringFont(font));
     return metrics.ascent() + metrics.tightBoundingRect(QStringLiteral("0")).center().y();
 }
 
