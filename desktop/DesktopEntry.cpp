@@ -1,5 +1,6 @@
 #include "Untfun.h"
 
+#include "AppIdentity.h"
 #include "Launcher.h"
 
 #include <QDir>
@@ -106,7 +107,7 @@ namespace desktop {
 
 QString InstalledIconName(const QString& exePath)
 {
-    static const QString appId = QStringLiteral("org.tolvi.TolviMath");
+    static const QString appId = QString::fromUtf8(identity::AppId);
     const QDir bin = QFileInfo(exePath).absoluteDir();
     const QString icon =
         bin.filePath(QStringLiteral("../share/icons/hicolor/scalable/apps/%1.svg").arg(appId));

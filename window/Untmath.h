@@ -1,5 +1,7 @@
 #pragma once
 
+#include "SoundPlayer.h"
+
 #include <QImage>
 #include <QWidget>
 
@@ -11,7 +13,6 @@ class QMenu;
 class QRadioButton;
 class QToolButton;
 class QGroupBox;
-class SoundPlayer;
 class TBackground;
 class TBevel;
 class TFeedbackBox;
@@ -99,7 +100,7 @@ private:
     void showPopupMenu(QWidget* owner, const QPoint& pos);
     void setAnswerText(const QString& text);
 
-    SoundPlayer* player_;
+    SoundPlayer player_;
     SoundOutput soundOutput_;
     bool picturesLoaded_ = false;
 };
