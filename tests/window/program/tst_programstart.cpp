@@ -60,7 +60,12 @@ void TestProgramStart::startFromCommandLine()
     QFETCH(QString, qpaPlatform);
     QFETCH(Outcome, outcome);
 
+    // Nothing of the test's own environment but what the sanitized build needs.
+    const QProcessEnvironment own = QProcessEnvironment::systemEnvironment();
     QProcessEnvironment env;
+    for (const char* name : {"ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS"})
+        if (own.contains(name))
+            env.insert(name, own.value(name));
     noServer_.AddTo(env);
     env.insert("LANG", "C.UTF-8");
     env.insert("TOLVI_BENCH_REPORT_PAINT", "1");
