@@ -1,5 +1,6 @@
 #pragma once
 
+#include "SoundPlayer.h"
 // The number labels are QLabels to whoever reads the equation.
 #include "controls/TNumberLabel.h"
 
@@ -27,7 +28,6 @@ class QMenu;
 class QRadioButton;
 class QToolButton;
 class QGroupBox;
-class SoundPlayer;
 class TBackground;
 class TBevel;
 class TFeedbackBox;
@@ -123,7 +123,7 @@ private:
     void showQuestion(const practice::Question& question);
     void showPick(const practice::PickOutcome& outcome);
 
-    SoundPlayer* player_;
+    SoundPlayer player_;
     SoundOutput soundOutput_;
     bool picturesLoaded_ = false;
 };
