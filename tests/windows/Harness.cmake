@@ -21,21 +21,9 @@ function(tolvi_wine_path var path)
   set(${var} "Z:${path}" PARENT_SCOPE)
 endfunction()
 
-# Any test that runs in the wine session.
+# Any test that runs in the wine session (every tolvi_add_gtest test does).
 function(tolvi_wine_test name)
   set_tests_properties(${name} PROPERTIES FIXTURES_REQUIRED wine TIMEOUT 120)
-endfunction()
-
-# A GoogleTest executable run under wine; the same sources run natively on Linux.
-function(tolvi_add_gtest name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;PROPERTIES" ${ARGN})
-  add_executable(${name} ${ARG_SOURCES})
-  target_link_libraries(${name} PRIVATE GTest::gtest_main ${ARG_LIBS})
-  add_test(NAME ${name} COMMAND ${name})
-  tolvi_wine_test(${name})
-  if(ARG_PROPERTIES)
-    set_tests_properties(${name} PROPERTIES ${ARG_PROPERTIES})
-  endif()
 endfunction()
 
 # The program must run as one file: its import table names system DLLs only.

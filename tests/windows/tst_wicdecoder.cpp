@@ -15,10 +15,7 @@ namespace {
 using resources::Bytes;
 using resources::Pixels;
 
-Bytes Stored(const char* name, const char* type)
-{
-    return resources::PlatformStoredBytes(name, type);
-}
+namespace names = resources::names;
 
 // Mean colour of a block, as 0xRRGGBB.
 std::uint32_t MeanColour(const Pixels& p, int left, int top, int width, int height)
@@ -44,7 +41,7 @@ bool Near(std::uint32_t a, std::uint32_t b, int tolerance)
 TEST(WicDecoder, BackgroundComesOutOpaqueTopDownInRgbOrder)
 {
     const resources::DecodedPicture decoded =
-        resources::WicDecoder().Decode(Stored("BACKGROUND", "JPEG"));
+        resources::WicDecoder().Decode(resources::StoredBytes(names::Background, names::JpegType));
     ASSERT_TRUE(decoded.ok()) << decoded.error;
     const Pixels& p = decoded.pixels;
     ASSERT_EQ(p.width, 400);
@@ -66,7 +63,7 @@ TEST(WicDecoder, BackgroundComesOutOpaqueTopDownInRgbOrder)
 TEST(WicDecoder, GlyphKeepsItsStraightAlpha)
 {
     const resources::DecodedPicture decoded =
-        resources::WicDecoder().Decode(Stored("GLYPH", "PNG"));
+        resources::WicDecoder().Decode(resources::StoredBytes(names::Glyph, names::PngType));
     ASSERT_TRUE(decoded.ok()) << decoded.error;
     const Pixels& p = decoded.pixels;
     ASSERT_EQ(p.width, 24);
@@ -83,7 +80,7 @@ TEST(WicDecoder, GlyphKeepsItsStraightAlpha)
 
 TEST(WicDecoder, BadDataGivesAnErrorText)
 {
-    const Bytes jpeg = Stored("BACKGROUND", "JPEG");
+    const Bytes jpeg = resources::StoredBytes(names::Background, names::JpegType);
     const std::vector<unsigned char> garbage(512, 0x5a);
     for (Bytes bad : {Bytes(), Bytes(garbage), jpeg.first(100)}) {
         const resources::DecodedPicture decoded = resources::WicDecoder().Decode(bad);
@@ -99,7 +96,9 @@ TEST(WicDecoder, WorksInEitherApartmentAndLeavesItAsItWas)
     for (DWORD model : {COINIT_APARTMENTTHREADED, COINIT_MULTITHREADED}) {
         std::thread([model] {
             ASSERT_EQ(CoInitializeEx(nullptr, model), S_OK);
-            EXPECT_TRUE(resources::WicDecoder().Decode(Stored("GLYPH", "PNG")).ok());
+            EXPECT_TRUE(resources::WicDecoder()
+                            .Decode(resources::StoredBytes(names::Glyph, names::PngType))
+                            .ok());
             EXPECT_EQ(CoInitializeEx(nullptr, model), S_FALSE) << "still initialised";
             CoUninitialize();
             CoUninitialize();

@@ -1,5 +1,5 @@
-// The resources built into the Windows executable, read back through the resource section
-// and compared byte for byte with the asset files they were made from.
+// The resources built into the Windows executable, found as the program asks for them and
+// compared byte for byte with the asset files they were made from.
 #include "StoredResources.h"
 
 #include <gtest/gtest.h>
@@ -9,9 +9,12 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
+
+namespace names = resources::names;
 
 constexpr WORD chinesePrc = MAKELANGID(LANG_CHINESE, SUBLANG_CHINESE_SIMPLIFIED);
 
@@ -45,9 +48,10 @@ std::vector<unsigned char> ResourceIn(const wchar_t* type, const wchar_t* name, 
 
 struct Stored
 {
-    const char* type;
-    const char* name;
-    const wchar_t* typeId;
+    std::string_view type; // as the program asks for it
+    std::string_view name;
+    const wchar_t* typeId; // as stored
+
     const wchar_t* nameId;
     const char* file;
 };
@@ -61,26 +65,29 @@ TEST_P(StoredResource, HoldsTheAssetFileUnderChinesePrc)
     const Stored& s = GetParam();
     const std::vector<unsigned char> file = AssetBytes(s.file);
     ASSERT_FALSE(file.empty());
-    EXPECT_EQ(AsVector(resources::PlatformStoredBytes(s.name, s.type)), file);
+    EXPECT_EQ(AsVector(resources::StoredBytes(s.name, s.type)), file);
     EXPECT_EQ(ResourceIn(s.typeId, s.nameId, chinesePrc), file);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Assets, StoredResource,
-    testing::Values(Stored{"BITMAP", "YES", RT_BITMAP, L"YES", "yes.dib"},
-                    Stored{"BITMAP", "NO", RT_BITMAP, L"NO", "no.dib"},
-                    Stored{"BMP", "LIGHT", L"BMP", L"LIGHT", "light.bmp"},
-                    Stored{"WAVE", "RIGHT", L"WAVE", L"RIGHT", "right.wav"},
-                    Stored{"WAVE", "WRONG", L"WAVE", L"WRONG", "wrong.wav"},
-                    Stored{"JPEG", "BACKGROUND", L"JPEG", L"BACKGROUND", "background.jpg"},
-                    Stored{"PNG", "GLYPH", L"PNG", L"GLYPH", "glyph.png"}),
-    [](const testing::TestParamInfo<Stored>& info) { return std::string(info.param.name); });
+    testing::Values(Stored{names::Bitmap, names::Yes, RT_BITMAP, L"YES", "yes.dib"},
+                    Stored{names::Bitmap, names::No, RT_BITMAP, L"NO", "no.dib"},
+                    Stored{names::BmpType, names::Light, L"BMP", L"LIGHT", "light.bmp"},
+                    Stored{names::WaveType, names::Right, L"WAVE", L"RIGHT", "right.wav"},
+                    Stored{names::WaveType, names::Wrong, L"WAVE", L"WRONG", "wrong.wav"},
+                    Stored{names::JpegType, names::Background, L"JPEG", L"BACKGROUND",
+                           "background.jpg"},
+                    Stored{names::PngType, names::Glyph, L"PNG", L"GLYPH", "glyph.png"}),
+    [](const testing::TestParamInfo<Stored>& info) {
+        return std::string(info.param.nameId, info.param.nameId + wcslen(info.param.nameId));
+    });
 
 TEST(StoredResources, MissingOnesComeBackEmpty)
 {
-    EXPECT_TRUE(resources::PlatformStoredBytes("NOPE", "WAVE").empty());
-    EXPECT_TRUE(resources::PlatformStoredBytes("YES", "BMP").empty());
-    EXPECT_TRUE(resources::PlatformStoredBytes("LIGHT", "BITMAP").empty());
+    EXPECT_TRUE(resources::StoredBytes("nope", names::WaveType).empty());
+    EXPECT_TRUE(resources::StoredBytes(names::Yes, names::BmpType).empty());
+    EXPECT_TRUE(resources::StoredBytes(names::Light, names::Bitmap).empty());
 }
 
 TEST(StoredResources, StandardBitmapsLoadThroughTheSystemLoader)
