@@ -1,0 +1,72 @@
+#include "TRadioButton.h"
+
+namespace win {
+
+TRadioButton::TRadioButton(const Appearance& appearance, layout::Bounds bounds, HWND parent,
+                           const std::wstring& caption, int tag, Font FontSet::*font)
+    : WinControl(appearance, bounds), tag_(tag), font_(font)
+{
+    const RECT r = appearance.scale()(bounds);
+    Adopt(CreateWindowExW(0, L"BUTTON", caption.c_str(), WS_CHILD | WS_VISIBLE | BS_RADIOBUTTON,
+                          r.left, r.top, r.right - r.left, r.bottom - r.top, parent, nullptr,
+                          GetModuleHandleW(nullptr), nullptr));
+    SendMessageW(Handle(), WM_SETFONT, WPARAM(CurrentFont()), FALSE);
+}
+
+bool TRadioButton::Checked() const
+{
+    return SendMessageW(Handle(), BM_GETCHECK, 0, 0) == BST_CHECKED;
+}
+
+void TRadioButton::SetChecked(bool checked)
+{
+    SendMessageW(Handle(), BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
+    const LONG_PTR style = GetWindowLongPtrW(Handle(), GWL_STYLE);
+    SetWindowLongPtrW(Handle(), GWL_STYLE, checked ? style | WS_TABSTOP : style & ~WS_TABSTOP);
+    if (checked)
+        TurnSiblingsOff();
+}
+
+std::wstring TRadioButton::Caption() const
+{
+    std::wstring text(std::size_t(GetWindowTextLengthW(Handle())) + 1, L'\0');
+    text.resize(std::size_t(GetWindowTextW(Handle(), text.data(), int(text.size()))));
+    return text;
+}
+
+void TRadioButton::SetCaption(const std::wstring& caption)
+{
+    SetWindowTextW(Handle(), caption.c_str());
+}
+
+void TRadioButton::SetRect(const RECT& rect)
+{
+    SetWindowPos(Handle(), nullptr, rect.left, rect.top, rect.right - rect.left,
+                 rect.bottom - rect.top, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void TRadioButton::TurnSiblingsOff()
+{
+    for (HWND sibling = GetWindow(GetParent(Handle()), GW_CHILD); sibling;
+         sibling = GetWindow(sibling, GW_HWNDNEXT)) {
+        auto* other = dynamic_cast<TRadioButton*>(WinControl::Of(sibling));
+        if (other && other != this && other->Checked())
+            other->SetChecked(false);
+    }
+}
+
+bool TRadioButton::OnCommand(HWND, WORD code)
+{
+    if (code != BN_CLICKED)
+        return false;
+    // A radio button reports a click when the focus reaches it; arriving by Tab is not a
+    // choice.
+    if (GetKeyState(VK_TAB) < 0 || Checked())
+        return true;
+    SetChecked(true);
+    if (OnClick)
+        OnClick(*this);
+    return true;
+}
+
+} // namespace win

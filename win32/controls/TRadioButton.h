@@ -1,0 +1,41 @@
+#pragma once
+
+#include "Control.h"
+
+#include <functional>
+#include <string>
+
+namespace win {
+
+// A radio button among the radio buttons of its parent. Checking it from code fires
+// nothing; a click, the space bar or an arrow key that checks it fires OnClick. Only the
+// checked button is a tab stop, so Tab lands on the choice already made.
+class TRadioButton : public WinControl
+{
+public:
+    TRadioButton(const Appearance& appearance, layout::Bounds bounds, HWND parent,
+                 const std::wstring& caption, int tag, Font FontSet::*font = &FontSet::window);
+
+    int Tag() const { return tag_; }
+    bool Checked() const;
+    void SetChecked(bool checked);
+    std::wstring Caption() const;
+    void SetCaption(const std::wstring& caption);
+    // Where it stands in its parent at the current dpi; the answer list arranges its own.
+    void SetRect(const RECT& rect);
+
+    std::function<void(TRadioButton& sender)> OnClick;
+
+    bool OnCommand(HWND from, WORD code) override;
+
+protected:
+    HFONT CurrentFont() const override { return (appearance().fonts().*font_).get(); }
+
+private:
+    void TurnSiblingsOff();
+
+    int tag_;
+    Font FontSet::*font_;
+};
+
+} // namespace win
