@@ -1,5 +1,7 @@
 #include "TRadioButton.h"
 
+#include <commctrl.h>
+
 namespace win {
 
 TRadioButton::TRadioButton(const Appearance& appearance, layout::Bounds bounds, HWND parent,
@@ -11,6 +13,13 @@ TRadioButton::TRadioButton(const Appearance& appearance, layout::Bounds bounds, 
                           r.left, r.top, r.right - r.left, r.bottom - r.top, parent, nullptr,
                           GetModuleHandleW(nullptr), nullptr));
     SendMessageW(Handle(), WM_SETFONT, WPARAM(CurrentFont()), FALSE);
+    SetWindowSubclass(Handle(), &TRadioButton::WatchFocus, 0, DWORD_PTR(this));
+}
+
+TRadioButton::~TRadioButton()
+{
+    if (IsWindow(Handle()))
+        RemoveWindowSubclass(Handle(), &TRadioButton::WatchFocus, 0);
 }
 
 bool TRadioButton::Checked() const
@@ -55,18 +64,32 @@ void TRadioButton::TurnSiblingsOff()
     }
 }
 
+void TRadioButton::Choose()
+{
+    if (Checked())
+        return;
+    SetChecked(true);
+    if (OnClick)
+        OnClick(*this);
+}
+
 bool TRadioButton::OnCommand(HWND, WORD code)
 {
     if (code != BN_CLICKED)
         return false;
-    // A radio button reports a click when the focus reaches it; arriving by Tab is not a
-    // choice.
-    if (GetKeyState(VK_TAB) < 0 || Checked())
-        return true;
-    SetChecked(true);
-    if (OnClick)
-        OnClick(*this);
+    if (GetKeyState(VK_TAB) >= 0)
+        Choose();
     return true;
+}
+
+LRESULT CALLBACK TRadioButton::WatchFocus(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
+                                          UINT_PTR, DWORD_PTR self)
+{
+    const LRESULT result = DefSubclassProc(window, message, wParam, lParam);
+    const auto down = [](int key) { return GetKeyState(key) < 0; };
+    if (message == WM_SETFOCUS && (down(VK_LEFT) || down(VK_RIGHT) || down(VK_UP) || down(VK_DOWN)))
+        reinterpret_cast<TRadioButton*>(self)->Choose();
+    return result;
 }
 
 } // namespace win
