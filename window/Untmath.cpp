@@ -2,6 +2,7 @@
 
 #include "AnswerChoices.h"
 #include "JpegDecoder.h"
+#include "NoticeBox.h"
 #include "Operands.h"
 #include "ResourceLookup.h"
 #include "SoundPlayer.h"
@@ -15,11 +16,14 @@
 #include "controls/TSpinEdit.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QRadioButton>
+#include <QStandardPaths>
 #include <QToolButton>
 #include <QWindow>
 
@@ -283,7 +287,17 @@ void TFrmmath::N1Click()
         handle->setFlags(flags);
 }
 
+// The core wants a file name as the file system spells it, not as text.
+static std::filesystem::path LocalPath(const QString& path)
+{
+    return QFile::encodeName(path).toStdString();
+}
+
 void TFrmmath::N3Click()
 {
-    desktop::CreateDesktopShortcut(QStringLiteral("少儿数学软件-Mavrin工作室"));
+    const auto notice = desktop::CreateDesktopShortcut(
+        desktop::ShortcutName, LocalPath(QCoreApplication::applicationFilePath()),
+        LocalPath(QStandardPaths::writableLocation(QStandardPaths::DesktopLocation)));
+    if (notice)
+        ShowNotice(*notice);
 }

@@ -20,7 +20,8 @@ public:
     // The image must stay valid for the life of the process; it is not copied.
     // A null image (or one that cannot be played) only stops the current sound.
     void Play(const unsigned char* waveImage, std::size_t size);
-    // False once the sound server turned out to be unreachable.
+    // True while connected to the sound server: false before the first connection is
+    // made and while the server is away.
     bool IsAvailable() const;
 
 private:
