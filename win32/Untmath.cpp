@@ -388,10 +388,13 @@ LRESULT TFrmmath::WndProc(UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     }
     case WM_ACTIVATE:
+        // The focus comes back to where the user left it.
         if (LOWORD(wParam) == WA_INACTIVE)
             lastFocus_ = GetFocus();
         else if (lastFocus_ && IsChild(handle_, lastFocus_))
             SetFocus(lastFocus_);
+        else
+            break;
         return 0;
     case WM_DPICHANGED: {
         ApplyDpi(HIWORD(wParam));
@@ -413,8 +416,9 @@ LRESULT TFrmmath::WndProc(UINT message, WPARAM wParam, LPARAM lParam)
             PostQuitMessage(0);
         return 0;
     default:
-        return DefWindowProcW(handle_, message, wParam, lParam);
+        break;
     }
+    return DefWindowProcW(handle_, message, wParam, lParam);
 }
 
 LRESULT CALLBACK TFrmmath::Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)

@@ -158,6 +158,62 @@ protected:
         EXPECT_GT(coloured, 400);
     }
 
+    void ExpectControlBounds() const
+    {
+        const auto expectAt = [this](HWND window, const layout::Bounds& bounds) {
+            RECT rect;
+            GetWindowRect(window, &rect);
+            MapWindowPoints(HWND_DESKTOP, GetParent(window), reinterpret_cast<POINT*>(&rect), 2);
+            const RECT expected = scale(bounds);
+            EXPECT_TRUE(EqualRect(&rect, &expected))
+                << rect.left << "," << rect.top << "," << rect.right << "," << rect.bottom;
+        };
+        expectAt(form->pnl1->Handle(), layout::pnl1);
+        expectAt(form->GroupBox1->Handle(), layout::GroupBox1);
+        expectAt(form->pnl2->Handle(), layout::pnl2);
+        expectAt(form->pnl3->Handle(), layout::pnl3);
+        expectAt(form->rg3->Handle(), layout::rg3);
+        expectAt(form->pnl4->Handle(), layout::pnl4);
+        expectAt(form->btn2->Handle(), layout::btn2);
+        expectAt(form->RadioButton3->Handle(), layout::RadioButton3);
+        RECT box;
+        GetWindowRect(form->SpinEdit1->Handle(), &box);
+        RECT arrows;
+        GetWindowRect(form->SpinEdit1->UpDownHandle(), &arrows);
+        EXPECT_EQ(arrows.right - box.left, scale(layout::SpinEdit1.width));
+        EXPECT_EQ(box.bottom - box.top, scale(layout::SpinEdit1.height));
+        RECT last;
+        GetWindowRect(form->rg3->ItemHandle(5), &last);
+        RECT group;
+        GetWindowRect(form->rg3->Handle(), &group);
+        EXPECT_LT(last.bottom, group.bottom);
+        EXPECT_GT(last.bottom, group.bottom - scale(20));
+    }
+
+    // The rows of lbl1 that hold dark ink: the digit of a 67-pixel font, drawn sharp.
+    void ExpectEquationInkScaled() const
+    {
+        const probe::Screen screen(form->Handle());
+        const POINT top = InQuestionArea(layout::lbl1);
+        int first = -1;
+        int last = -1;
+        std::uint32_t darkest = 0xff;
+        for (int y = 0; y < scale(layout::lbl1.height); ++y)
+            for (int x = 0; x < scale(layout::lbl1.width); ++x) {
+                const std::uint32_t green = (screen.at(top.x + x, top.y + y) >> 8) & 0xff;
+                darkest = std::min(darkest, green);
+                if (green < 96) {
+                    first = first < 0 ? y : first;
+                    last = y;
+                }
+            }
+        ASSERT_GE(first, 0);
+        const double inkHeight = double(last - first + 1) / scale(100) * 100;
+        EXPECT_GT(inkHeight, 35);
+        EXPECT_LT(inkHeight, 67);
+        EXPECT_LT(darkest, 48u); // solid strokes, not a blurred enlargement
+    }
+
     std::vector<std::wstring> Choices() const
     {
         std::vector<std::wstring> items;
@@ -232,21 +288,7 @@ TEST_F(Frmmath, IsFixedSizeCentredWithACloseBoxOnly)
 
 TEST_F(Frmmath, ControlsStandAtTheirScaledBoundsInTabOrder)
 {
-    const auto expectAt = [this](HWND window, const layout::Bounds& bounds) {
-        RECT rect;
-        GetWindowRect(window, &rect);
-        MapWindowPoints(HWND_DESKTOP, GetParent(window), reinterpret_cast<POINT*>(&rect), 2);
-        const RECT expected = scale(bounds);
-        EXPECT_TRUE(EqualRect(&rect, &expected))
-            << rect.left << "," << rect.top << "," << rect.right << "," << rect.bottom;
-    };
-    expectAt(form->pnl1->Handle(), layout::pnl1);
-    expectAt(form->pnl2->Handle(), layout::pnl2);
-    expectAt(form->pnl3->Handle(), layout::pnl3);
-    expectAt(form->rg3->Handle(), layout::rg3);
-    expectAt(form->pnl4->Handle(), layout::pnl4);
-    expectAt(form->btn2->Handle(), layout::btn2);
-    expectAt(form->RadioButton3->Handle(), layout::RadioButton3);
+    ExpectControlBounds();
 
     // Tab goes from the checked operation to the range box and the answer list, and
     // "出题" takes no focus; the arrow keys go 加, 减, 除, 乘 among the operations.
@@ -491,27 +533,31 @@ TEST_F(Frmmath, AlwaysOnTopTogglesAndTheWindowKeepsItsPlace)
 
 TEST_F(Frmmath, EquationIsDrawnAtTheScaledFontSize)
 {
-    // Rows of lbl1 that hold dark ink: the digit "5" of a 67-pixel font.
+    ExpectEquationInkScaled();
+}
+
+TEST_F(Frmmath, RescalesWhenMovedToAScreenOfAnotherDpi)
+{
+    // wine has one screen and never sends WM_DPICHANGED; send it as Windows would.
+    const int first = scale.dpi();
+    const int other = first == win::DesignDpi ? 2 * first : win::DesignDpi;
+    for (int dpi : {other, first}) {
+        RECT suggested;
+        GetWindowRect(form->Handle(), &suggested);
+        SendMessageW(form->Handle(), WM_DPICHANGED, MAKEWPARAM(dpi, dpi), LPARAM(&suggested));
+        probe::Pump();
+        scale = win::Scale(dpi);
+        ASSERT_EQ(form->Dpi(), dpi);
+        ExpectControlBounds();
+        ExpectEquationInkScaled();
+    }
+    const probe::Screen before(form->Handle());
+    const practice::Question question = Expect(Operation::Add, practice::DefaultRange);
+    Ask();
     const probe::Screen screen(form->Handle());
-    const POINT top = InQuestionArea(layout::lbl1);
-    int first = -1;
-    int last = -1;
-    std::uint32_t darkest = 0xff;
-    for (int y = 0; y < scale(layout::lbl1.height); ++y)
-        for (int x = 0; x < scale(layout::lbl1.width); ++x) {
-            const std::uint32_t pixel = screen.at(top.x + x, top.y + y);
-            const std::uint32_t green = (pixel >> 8) & 0xff;
-            darkest = std::min(darkest, green);
-            if (green < 96) {
-                first = first < 0 ? y : first;
-                last = y;
-            }
-        }
-    ASSERT_GE(first, 0);
-    const double inkHeight = double(last - first + 1) / scale(100) * 100;
-    EXPECT_GT(inkHeight, 35);
-    EXPECT_LT(inkHeight, 67);
-    EXPECT_LT(darkest, 48u); // solid strokes, not a blurred enlargement
+    for (int k = 1; k <= question.a; ++k)
+        ExpectMark(screen, layout::pb1, k);
+    ExpectNoMark(screen, before, layout::pb1, question.a + 1);
 }
 
 // wine keeps its dpi in the registry and reads it when a process starts.
