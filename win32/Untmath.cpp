@@ -141,10 +141,7 @@ void TFrmmath::CreateTopBar()
     Label1 = std::make_unique<win::TLabel>(appearance_, layout::Label1, Wide(layout::Label1Text));
     Label2 = std::make_unique<win::TLabel>(appearance_, layout::Label2, Wide(layout::Label2Text));
     Bevel1 = std::make_unique<win::TBevel>(appearance_, layout::Bevel1);
-    for (win::GraphicControl* control :
-         {(win::GraphicControl*)Label1.get(), (win::GraphicControl*)Label2.get(),
-          (win::GraphicControl*)Bevel1.get()})
-        GroupBox1->Add(*control);
+    GroupBox1->Add({Label1.get(), Label2.get(), Bevel1.get()});
 
     RadioButton1 = OperationButton(0, layout::RadioButton1);
     RadioButton2 = OperationButton(1, layout::RadioButton2);
@@ -184,13 +181,8 @@ void TFrmmath::CreateQuestionArea()
     pb2 = std::make_unique<win::TMarkStrip>(appearance_, layout::pb2);
     Image1 = std::make_unique<win::TFeedbackBox>(appearance_, layout::Image1);
     // Back to front.
-    for (win::GraphicControl* control :
-         {(win::GraphicControl*)img1.get(), (win::GraphicControl*)lbl1.get(),
-          (win::GraphicControl*)lbl2.get(), (win::GraphicControl*)pb1.get(),
-          (win::GraphicControl*)lbl3.get(), (win::GraphicControl*)lbl4.get(),
-          (win::GraphicControl*)lbl5.get(), (win::GraphicControl*)pb2.get(),
-          (win::GraphicControl*)Image1.get()})
-        pnl2->Add(*control);
+    pnl2->Add({img1.get(), lbl1.get(), lbl2.get(), pb1.get(), lbl3.get(), lbl4.get(), lbl5.get(),
+               pb2.get(), Image1.get()});
 
     // Only the picture itself has the menu, not what stands on it.
     pnl2->OnPopup = [this](POINT screen) {

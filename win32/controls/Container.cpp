@@ -61,10 +61,12 @@ Container::~Container()
         SetWindowLongPtrW(Handle(), GWLP_USERDATA, 0);
 }
 
-void Container::Add(GraphicControl& control)
+void Container::Add(std::initializer_list<GraphicControl*> controls)
 {
-    control.SetParent(Handle());
-    graphics_.push_back(&control);
+    for (GraphicControl* control : controls) {
+        control->SetParent(Handle());
+        graphics_.push_back(control);
+    }
 }
 
 const GraphicControl* Container::GraphicAt(POINT client) const

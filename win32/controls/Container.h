@@ -17,8 +17,8 @@ public:
     Container(const Appearance& appearance, layout::Bounds bounds, HWND parent);
     ~Container() override;
 
-    // Adds a graphic control in front of those added before.
-    void Add(GraphicControl& control);
+    // Adds graphic controls, each in front of those added before.
+    void Add(std::initializer_list<GraphicControl*> controls);
     // The frontmost graphic control at a point of the client area, or null.
     const GraphicControl* GraphicAt(POINT client) const;
 
