@@ -7,14 +7,18 @@
 #include "Random.h"
 #include "Range.h"
 #include "Text.h"
+#include "Untfun.h"
 #include "Untmath.h"
 #include "WicDecoder.h"
 #include "WindowProbe.h"
 
 #include <commctrl.h>
 #include <gtest/gtest.h>
+#include <knownfolders.h>
+#include <shlobj.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -529,6 +533,36 @@ TEST_F(Frmmath, AlwaysOnTopTogglesAndTheWindowKeepsItsPlace)
         GetWindowRect(window, &now);
         EXPECT_TRUE(EqualRect(&now, &place));
     }
+}
+
+std::filesystem::path DesktopShortcut()
+{
+    win::CoTaskMemory<wchar_t> desktop;
+    if (FAILED(SHGetKnownFolderPath(FOLDERID_Desktop, 0, nullptr, desktop.out())))
+        return {};
+    return std::filesystem::path(desktop.get()) /
+           (Wide(desktop::ShortcutName) + std::wstring(L".lnk"));
+}
+
+TEST_F(Frmmath, DesktopShortcutIsMadeOnceAndTheUserIsToldEachTime)
+{
+    const std::filesystem::path link = DesktopShortcut();
+    ASSERT_FALSE(link.empty());
+    std::filesystem::remove(link);
+    const auto chooseN3 = [](void* window) {
+        auto* self = static_cast<TFrmmath*>(window);
+        SendMessageW(self->Handle(), WM_COMMAND, self->N3->Id(), 0);
+    };
+
+    const auto first = probe::CloseNextMessageBox(chooseN3, form.get());
+    EXPECT_EQ(first.caption, L"提示");
+    EXPECT_EQ(first.text, Wide(desktop::NoticeFor(desktop::LauncherResult::Created).text));
+    EXPECT_TRUE(std::filesystem::exists(link));
+
+    const auto second = probe::CloseNextMessageBox(chooseN3, form.get());
+    EXPECT_EQ(second.caption, L"提示");
+    EXPECT_EQ(second.text, Wide(desktop::NoticeFor(desktop::LauncherResult::Exists).text));
+    std::filesystem::remove(link);
 }
 
 TEST_F(Frmmath, EquationIsDrawnAtTheScaledFontSize)
