@@ -565,6 +565,16 @@ TEST_F(Frmmath, DesktopShortcutIsMadeOnceAndTheUserIsToldEachTime)
     std::filesystem::remove(link);
 }
 
+TEST_F(Frmmath, ClosingReleasesThePicturesAndTheWindow)
+{
+    ASSERT_TRUE(YesBitmap && NoBitmap && LightBitmap);
+    const HWND window = form->Handle();
+    SendMessageW(window, WM_CLOSE, 0, 0);
+    EXPECT_FALSE(IsWindow(window));
+    EXPECT_FALSE(YesBitmap || NoBitmap || LightBitmap);
+    EXPECT_NE(RightSound, nullptr); // the sounds stay with the executable
+}
+
 TEST_F(Frmmath, EquationIsDrawnAtTheScaledFontSize)
 {
     ExpectEquationInkScaled();
