@@ -47,6 +47,13 @@ bool WinControl::OnNotify(const NMHDR&, LRESULT&)
     return false;
 }
 
+std::wstring WindowText(HWND window)
+{
+    std::wstring text(std::size_t(GetWindowTextLengthW(window)) + 1, L'\0');
+    text.resize(std::size_t(GetWindowTextW(window, text.data(), int(text.size()))));
+    return text;
+}
+
 void ArrangeTabOrder(std::initializer_list<HWND> windows)
 {
     HWND previous = HWND_TOP;

@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include <string>
 #include <vector>
 
 namespace win {
@@ -47,6 +48,9 @@ private:
     HWND handle_ = nullptr;
     std::vector<HWND> adopted_;
 };
+
+// The text of a window (a caption, an edit's contents).
+std::wstring WindowText(HWND window);
 
 // Makes the windows' tab order (and stacking) the given order.
 void ArrangeTabOrder(std::initializer_list<HWND> windows);

@@ -38,9 +38,7 @@ void TRadioButton::SetChecked(bool checked)
 
 std::wstring TRadioButton::Caption() const
 {
-    std::wstring text(std::size_t(GetWindowTextLengthW(Handle())) + 1, L'\0');
-    text.resize(std::size_t(GetWindowTextW(Handle(), text.data(), int(text.size()))));
-    return text;
+    return WindowText(Handle());
 }
 
 void TRadioButton::SetCaption(const std::wstring& caption)

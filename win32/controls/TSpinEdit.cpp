@@ -49,9 +49,7 @@ TSpinEdit::~TSpinEdit()
 
 std::wstring TSpinEdit::Text() const
 {
-    std::wstring text(std::size_t(GetWindowTextLengthW(Handle())) + 1, L'\0');
-    text.resize(std::size_t(GetWindowTextW(Handle(), text.data(), int(text.size()))));
-    return text;
+    return WindowText(Handle());
 }
 
 void TSpinEdit::SetText(const std::wstring& text)
