@@ -16,8 +16,8 @@ struct MarkPlace
 // Top-left corner of mark k (counting from 1) inside its strip.
 MarkPlace PlaceOfMark(int k);
 
-// How many of `count` marks start inside a strip `stripWidth` pixels wide; the rest
-// would not be seen.
+// How many of `count` marks, counting from the first, a strip `stripWidth` pixels wide
+// draws: the marks after the last one that starts inside it would not be seen.
 int VisibleMarks(int count, int stripWidth);
 
 } // namespace practice

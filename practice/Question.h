@@ -25,8 +25,10 @@ struct Question
 
 // Makes a question for the checked operation in range n: draws the operands, sets
 // engine::CurrentAnswer (the only place that writes it) and fills the six choices.
-// The caller clears the feedback and the selection before it shows the question.
-Question AskQuestion(engine::Operation checked, std::int32_t n);
+// With no operation checked no operands are drawn: both show as 0 and CurrentAnswer
+// stays as it was. The caller clears the feedback and the selection before it shows
+// the question.
+Question AskQuestion(std::optional<engine::Operation> checked, std::int32_t n);
 
 // The sign that an operation button's tag puts into the equation, in UTF-8;
 // std::nullopt for a tag that stands for no operation (the sign stays as it is).

@@ -10,7 +10,8 @@ inline constexpr std::int32_t DefaultRange = 5;
 
 // The range that the text of the range box stands for: the number it holds, clamped to
 // engine::MinRange ... engine::MaxRange; a run of digits too long for a number gives the
-// maximum, and a text that holds no number gives the minimum. Spaces around it are ignored.
+// maximum, and a text that holds no number (a sign before such a run included) gives the
+// minimum. Spaces around it are ignored.
 std::int32_t RangeFromText(std::u16string_view text);
 
 } // namespace practice

@@ -6,7 +6,8 @@
 namespace resources {
 
 // A DIB without file header (BITMAPINFOHEADER, palette, uncompressed rows of 1, 4 or 8 bits
-// a pixel, or 24 bits) -> pixels; empty when anything is malformed or out of bounds.
+// a pixel, or 24 bits; at most 16384 pixels a side) -> pixels; empty when anything is
+// malformed or out of bounds.
 Pixels ReadDib(Bytes data);
 
 // A complete bitmap file ("BM" file header, then the DIB) -> pixels; empty when the file

@@ -5,8 +5,8 @@
 
 namespace resources {
 
-// Decodes a compressed picture (the background JPEG, the button's PNG glyph) with the
-// platform's decoder: libjpeg on Linux, WIC on Windows.
+// Decodes a compressed picture with the platform's decoder: libjpeg on Linux (the background
+// JPEG; Qt reads the button's PNG glyph there), WIC on Windows.
 class PictureDecoder
 {
 public:

@@ -1,25 +1,24 @@
 #include "ResourceLookup.h"
 
-#include "DibDecoder.h"
+#include "BitmapReader.h"
+#include "LibJpegDecoder.h"
 
 #include <QBuffer>
 #include <QImageReader>
 #include <QPixmap>
-#include <QResource>
 
-#include <utility>
+#include <algorithm>
 
 namespace resources {
 
 namespace {
 
-StoredBytesOverride storedBytesOverride;
-
-QImage ImageFromStream(QByteArrayView bytes, const char* format)
+QImage ImageFromStream(Bytes bytes, const char* format)
 {
-    if (bytes.isEmpty())
+    if (bytes.empty())
         return {};
-    QByteArray view = QByteArray::fromRawData(bytes.data(), bytes.size());
+    QByteArray view = QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()),
+                                              qsizetype(bytes.size()));
     QBuffer stream(&view);
     stream.open(QIODevice::ReadOnly);
     QImageReader reader(&stream, format);
@@ -28,62 +27,58 @@ QImage ImageFromStream(QByteArrayView bytes, const char* format)
 
 } // namespace
 
-QByteArrayView StoredBytes(QStringView name, QStringView type)
+QImage ToQImage(const Pixels& pixels)
 {
-    if (name.isEmpty() || type.isEmpty() || name.contains(u'/') || type.contains(u'/'))
+    if (pixels.empty())
         return {};
-    if (storedBytesOverride)
-        if (const std::optional<QByteArrayView> bytes = storedBytesOverride(name, type))
-            return *bytes;
-    const QResource resource(
-        QStringLiteral(":/%1/%2").arg(type.toString().toUpper(), name.toString().toUpper()));
-    // Only uncompressed data lives in the executable itself; anything else would need a copy.
-    if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression ||
-        !resource.data())
+    const bool opaque = std::all_of(pixels.argb.cbegin(), pixels.argb.cend(),
+                                    [](std::uint32_t p) { return p >> 24 == 0xff; });
+    QImage image(pixels.width, pixels.height,
+                 opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32);
+    if (image.isNull())
         return {};
-    return QByteArrayView(resource.data(), resource.size());
+    for (int y = 0; y < pixels.height; ++y)
+        std::copy_n(pixels.argb.data() + std::size_t(y) * std::size_t(pixels.width), pixels.width,
+                    reinterpret_cast<QRgb*>(image.scanLine(y)));
+    return image;
 }
 
-void SetStoredBytesOverride(StoredBytesOverride override)
+QImage LoadStandardBitmap(std::string_view name)
 {
-    storedBytesOverride = std::move(override);
+    return ToQImage(ReadDib(StoredBytes(name, names::Bitmap)));
 }
 
-QImage LoadStandardBitmap(QStringView name)
+QImage LoadBitmapFile(std::string_view name, std::string_view type)
 {
-    return DecodePaletteDib(StoredBytes(name, u"BITMAP"));
+    return ToQImage(ReadBitmapFile(StoredBytes(name, type)));
 }
 
-QImage LoadBitmapFile(QStringView name, QStringView type)
+const unsigned char* FindSound(std::string_view name, std::string_view type)
 {
-    return ImageFromStream(StoredBytes(name, type), "BMP");
+    const Bytes bytes = StoredBytes(name, type);
+    return bytes.empty() ? nullptr : bytes.data();
 }
 
-const unsigned char* FindSound(QStringView name, QStringView type)
+qsizetype SoundSize(std::string_view name, std::string_view type)
 {
-    const QByteArrayView bytes = StoredBytes(name, type);
-    return bytes.isEmpty() ? nullptr : reinterpret_cast<const unsigned char*>(bytes.data());
+    return qsizetype(StoredBytes(name, type).size());
 }
 
-qsizetype SoundSize(QStringView name, QStringView type)
+QImage BackgroundPicture()
 {
-    return StoredBytes(name, type).size();
-}
-
-QByteArrayView BackgroundJpeg()
-{
-    return StoredBytes(u"BACKGROUND", u"JPEG");
+    return ToQImage(
+        LibJpegDecoder().Decode(StoredBytes(names::Background, names::JpegType)).pixels);
 }
 
 QImage ButtonGlyph()
 {
-    return ImageFromStream(StoredBytes(u"GLYPH", u"PNG"), "PNG")
+    return ImageFromStream(StoredBytes(names::Glyph, names::PngType), "PNG")
         .convertToFormat(QImage::Format_ARGB32);
 }
 
 QIcon ProgramIcon()
 {
-    const QImage image = ImageFromStream(StoredBytes(u"MAINICON", u"ICON"), "ICO");
+    const QImage image = ImageFromStream(StoredBytes(names::MainIcon, names::IconType), "ICO");
     if (image.isNull())
         return {};
     return QIcon(QPixmap::fromImage(image));

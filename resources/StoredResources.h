@@ -17,7 +17,8 @@ using Bytes = std::span<const unsigned char>;
 Bytes StoredBytes(std::string_view name, std::string_view type);
 
 // Where the stored bytes come from on this platform: the Qt resource table on Linux, the
-// executable's resource section on Windows. Gets name and type upper case.
+// executable's resource section on Windows. Gets name and type upper case and never empty.
+// Each platform defines it once: on Linux the Qt adapter (target `resources`) does.
 Bytes PlatformStoredBytes(std::string_view upperName, std::string_view upperType);
 
 // Stands in for the built-in bytes of some resources (tests make a picture go missing or
