@@ -1,21 +1,16 @@
 #include "LauncherWindows.h"
 
-#include "Launcher.h"
-
 #include <shlobj.h>
 #include <windows.h>
 #include <wrl/client.h>
 
 #include <memory>
 #include <string>
-#include <system_error>
 
 using Microsoft::WRL::ComPtr;
 
 namespace desktop {
 namespace {
-
-namespace fs = std::filesystem;
 
 // Joins the calling thread to COM for one call, leaving an apartment it already has as it
 // is (RPC_E_CHANGED_MODE: a multithreaded one, where the shell link object works too).
@@ -43,12 +38,12 @@ private:
 class TemporaryFile
 {
 public:
-    explicit TemporaryFile(const fs::path& folder)
+    explicit TemporaryFile(const std::wstring& folder)
     {
         const std::wstring stem = L"~lnk" + std::to_wstring(GetCurrentProcessId()) + L"-" +
                                   std::to_wstring(GetCurrentThreadId()) + L"-";
         for (int attempt = 0; attempt < 100; ++attempt) {
-            const fs::path candidate = folder / (stem + std::to_wstring(attempt) + L".tmp");
+            const std::wstring candidate = folder + stem + std::to_wstring(attempt) + L".tmp";
             const HANDLE file = CreateFileW(candidate.c_str(), GENERIC_WRITE, 0, nullptr,
                                             CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
             if (file != INVALID_HANDLE_VALUE) {
@@ -69,12 +64,12 @@ public:
             DeleteFileW(path_.c_str());
     }
 
-    const fs::path& path() const { return path_; }
+    const std::wstring& path() const { return path_; }
     DWORD error() const { return error_; }
     void release() { path_.clear(); }
 
 private:
-    fs::path path_;
+    std::wstring path_;
     DWORD error_ = ERROR_SUCCESS;
 };
 
@@ -94,18 +89,48 @@ LauncherResult FolderFailure(DWORD error)
     }
 }
 
-bool Exists(const fs::path& path)
+std::wstring Widen(std::string_view utf8)
 {
-    return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+    std::wstring wide(utf8.size(), L'\0');
+    const int length = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), int(utf8.size()), wide.data(),
+                                           int(wide.size()));
+    wide.resize(std::size_t(length > 0 ? length : 0));
+    return wide;
+}
+
+DWORD Attributes(const std::wstring& path)
+{
+    return path.empty() ? INVALID_FILE_ATTRIBUTES : GetFileAttributesW(path.c_str());
+}
+
+bool IsFolder(const std::wstring& path)
+{
+    const DWORD attributes = Attributes(path);
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+bool IsFile(const std::wstring& path)
+{
+    const DWORD attributes = Attributes(path);
+    return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+// The folder with one backslash at its end, ready for a file name.
+std::wstring WithSeparator(std::wstring_view folder)
+{
+    std::wstring path(folder);
+    if (!path.empty() && path.back() != L'\\' && path.back() != L'/')
+        path += L'\\';
+    return path;
 }
 
 // The shell link for exePath, starting in its folder, with its first icon.
-ComPtr<IPersistFile> LinkTo(const fs::path& exePath)
+ComPtr<IPersistFile> LinkTo(const std::wstring& exePath)
 {
     ComPtr<IShellLinkW> link;
     ComPtr<IPersistFile> file;
     // The working folder keeps its trailing backslash, as Windows writes folders there.
-    const std::wstring folder = exePath.parent_path().native() + L'\\';
+    const std::wstring folder = exePath.substr(0, exePath.find_last_of(L"\\/") + 1);
     if (FAILED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER,
                                 IID_PPV_ARGS(&link))) ||
         FAILED(link->SetPath(exePath.c_str())) ||
@@ -117,7 +142,7 @@ ComPtr<IPersistFile> LinkTo(const fs::path& exePath)
 
 // Gives the finished file its name; the move fails rather than replace a file that
 // appeared meanwhile, so of two writers exactly one succeeds.
-LauncherResult PutInPlace(TemporaryFile& temporary, const fs::path& target)
+LauncherResult PutInPlace(TemporaryFile& temporary, const std::wstring& target)
 {
     if (MoveFileExW(temporary.path().c_str(), target.c_str(), MOVEFILE_WRITE_THROUGH)) {
         temporary.release();
@@ -131,24 +156,23 @@ LauncherResult PutInPlace(TemporaryFile& temporary, const fs::path& target)
 
 } // namespace
 
-LauncherResult WriteLauncher(const fs::path& desktopDir, std::string_view name,
-                             const fs::path& exePath)
+LauncherResult WriteShortcut(std::wstring_view desktopDir, std::string_view name,
+                             std::wstring_view exePath)
 {
-    std::error_code error;
-    if (desktopDir.empty() || !fs::is_directory(desktopDir, error))
+    const std::wstring folder = WithSeparator(desktopDir);
+    if (!IsFolder(folder))
         return LauncherResult::NoDesktopFolder;
-    const fs::path target =
-        desktopDir / fs::path(std::u8string(name.begin(), name.end()) + u8".lnk");
-    if (Exists(target))
+    const std::wstring target = folder + Widen(name) + L".lnk";
+    if (Attributes(target) != INVALID_FILE_ATTRIBUTES)
         return LauncherResult::Exists;
 
     ComScope com;
     if (!com.usable())
         return LauncherResult::WriteFailed;
-    const ComPtr<IPersistFile> link = LinkTo(exePath);
+    const ComPtr<IPersistFile> link = LinkTo(std::wstring(exePath));
     if (!link)
         return LauncherResult::WriteFailed;
-    TemporaryFile temporary(desktopDir);
+    TemporaryFile temporary(folder);
     if (temporary.path().empty())
         return FolderFailure(temporary.error());
     const HRESULT saved = link->Save(temporary.path().c_str(), FALSE);
@@ -157,13 +181,23 @@ LauncherResult WriteLauncher(const fs::path& desktopDir, std::string_view name,
     return PutInPlace(temporary, target);
 }
 
-fs::path DesktopFolder()
+std::optional<Notice> CreateDesktopShortcutW(std::string_view name, std::wstring_view exePath,
+                                             std::wstring_view desktopDir)
+{
+    // The platform gives an empty path, or the old one, once the program's file has been
+    // deleted.
+    if (!IsFile(std::wstring(exePath)))
+        return std::nullopt;
+    return NoticeFor(WriteShortcut(desktopDir, name, exePath));
+}
+
+std::wstring DesktopFolder()
 {
     PWSTR path = nullptr;
     const HRESULT hr = SHGetKnownFolderPath(FOLDERID_Desktop, 0, nullptr, &path);
     // The shell allocates the text even when it fails, and the caller frees it.
     const std::unique_ptr<wchar_t, decltype(&CoTaskMemFree)> owned(path, CoTaskMemFree);
-    return SUCCEEDED(hr) && path ? fs::path(path) : fs::path();
+    return SUCCEEDED(hr) && path ? std::wstring(path) : std::wstring();
 }
 
 } // namespace desktop

@@ -13,7 +13,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-fs::path ThisExe()
+std::wstring ThisExe()
 {
     wchar_t path[MAX_PATH];
     GetModuleFileNameW(nullptr, path, MAX_PATH);
@@ -28,13 +28,13 @@ TEST(DesktopShortcut, GoesOnTheUsersDesktopOnceAndIsReportedBothTimes)
     const fs::path link = desktopFolder / name;
     fs::remove(link);
     const auto first =
-        desktop::CreateDesktopShortcut(desktop::ShortcutName, ThisExe(), desktopFolder);
+        desktop::CreateDesktopShortcutW(desktop::ShortcutName, ThisExe(), desktopFolder.native());
     ASSERT_TRUE(first.has_value());
     EXPECT_EQ(first->text, "快捷方式己建立");
     // Wine maps the known folder to the Desktop folder in the session's HOME.
     EXPECT_TRUE(fs::exists(fs::path(TOLVI_SESSION_DESKTOP) / name)) << desktopFolder;
     const auto second =
-        desktop::CreateDesktopShortcut(desktop::ShortcutName, ThisExe(), desktopFolder);
+        desktop::CreateDesktopShortcutW(desktop::ShortcutName, ThisExe(), desktopFolder.native());
     ASSERT_TRUE(second.has_value());
     EXPECT_EQ(second->text, "快捷方式己存在,不能重复建立");
 
@@ -44,6 +44,14 @@ TEST(DesktopShortcut, GoesOnTheUsersDesktopOnceAndIsReportedBothTimes)
         names.push_back(entry.path().filename());
     EXPECT_EQ(names, std::vector<fs::path>{name});
     fs::remove(link);
+}
+
+TEST(DesktopShortcut, SaysNothingWhenTheProgramFileIsGone)
+{
+    const std::wstring desktopFolder = desktop::DesktopFolder();
+    EXPECT_FALSE(desktop::CreateDesktopShortcutW(desktop::ShortcutName, L"C:\\gone\\tolvi-math.exe",
+                                                 desktopFolder));
+    EXPECT_TRUE(fs::is_empty(desktopFolder));
 }
 
 } // namespace
