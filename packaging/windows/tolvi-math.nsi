@@ -58,9 +58,17 @@ Section
 SectionEnd
 
 Section "Uninstall"
+  ; A running program cannot be deleted: ask the user to close it rather than leave it behind.
+  retry:
+  ClearErrors
+  Delete "$INSTDIR\tolvi-math.exe"
+  IfErrors 0 removed
+    MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION "${APP} 正在运行，请先关闭它，然后点击「重试」。" \
+      /SD IDCANCEL IDRETRY retry
+    Abort
+  removed:
   SetShellVarContext all
   Delete "${START_ENTRY}"
-  Delete "$INSTDIR\tolvi-math.exe"
   Delete "$INSTDIR\uninstall.exe"
   RMDir "$INSTDIR"
   DeleteRegKey HKLM "${UNINSTALL_KEY}"
