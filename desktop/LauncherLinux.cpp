@@ -1,5 +1,6 @@
 #include "LauncherLinux.h"
 
+#include "AppIdentity.h"
 #include "DesktopEntry.h"
 #include "Launcher.h"
 
@@ -18,7 +19,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // The installed icon's file name, without .svg.
-constexpr std::string_view AppId = "org.tolvi.TolviMath";
+constexpr std::string_view AppId = identity::AppId;
 
 class FileDescriptor
 {

@@ -82,9 +82,8 @@ TFrmmath::TFrmmath(QWidget* parent)
     createAnswerPanel();
     createPopupMenu();
 
-    player_ = new SoundPlayer(this);
     soundOutput_ = [this](const unsigned char* wave, qsizetype size) {
-        player_->Play(wave, std::size_t(size));
+        player_.Play(wave, std::size_t(size));
     };
     picturesLoaded_ = FormCreate();
 }

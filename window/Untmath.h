@@ -1,5 +1,7 @@
 #pragma once
 
+#include "SoundPlayer.h"
+
 #include <QImage>
 #include <QWidget>
 
@@ -24,7 +26,6 @@ class QMenu;
 class QRadioButton;
 class QToolButton;
 class QGroupBox;
-class SoundPlayer;
 class TBackground;
 class TBevel;
 class TFeedbackBox;
@@ -116,7 +117,7 @@ private:
     void showQuestion(const practice::Question& question);
     void showPick(const practice::PickOutcome& outcome);
 
-    SoundPlayer* player_;
+    SoundPlayer player_;
     SoundOutput soundOutput_;
     bool picturesLoaded_ = false;
 };

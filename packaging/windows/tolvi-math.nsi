@@ -1,6 +1,6 @@
 ﻿; The Windows installer: tolvi-math.exe into Program Files, a Start-menu entry and an
-; uninstaller listed under Add/Remove Programs. makensis gets EXE, ICON, VERSION and OUTFILE
-; with /D (packaging/windows/CMakeLists.txt).
+; uninstaller listed under Add/Remove Programs. makensis gets APP, PUBLISHER, VERSION, EXE,
+; ICON and OUTFILE with /D (packaging/windows/CMakeLists.txt).
 Unicode true
 Target amd64-unicode
 SetCompressor /SOLID lzma
@@ -8,8 +8,6 @@ RequestExecutionLevel admin
 
 !include "MUI2.nsh"
 
-!define APP "Tolvi算数"
-!define PUBLISHER "Mavrin软件工作室"
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\TolviMath"
 !define START_ENTRY "$SMPROGRAMS\${APP}.lnk"
 

@@ -1,3 +1,4 @@
+#include "AppIdentity.h"
 #include "DesktopEntry.h"
 #include "DesktopEntryReader.h"
 #include "LauncherLinux.h"
@@ -393,13 +394,15 @@ void TestCreateShortcut::namesTheInstalledIconOnlyWhenInstalled()
     const QString icons =
         home_->filePath(QStringLiteral("prefix/share/icons/hicolor/scalable/apps"));
     QVERIFY(QDir().mkpath(icons));
-    QVERIFY(WriteFile(icons + QStringLiteral("/org.tolvi.TolviMath.svg"), "<svg/>"));
+    // Where packaging installs the icon, under the program's id.
+    const QString appId = QString::fromUtf8(identity::AppId);
+    QVERIFY(WriteFile(icons + "/" + appId + ".svg", "<svg/>"));
     shortcut(exe, desktopDir());
 
     QCOMPARE(notices_, QStringList{Created});
     const QString text = QString::fromUtf8(Contents(launcher()));
-    QCOMPARE(text, EntryText(exe, QStringLiteral("org.tolvi.TolviMath")));
-    QVERIFY(text.contains(QStringLiteral("\nIcon=org.tolvi.TolviMath\n")));
+    QCOMPARE(text, EntryText(exe, appId));
+    QVERIFY(text.contains("\nIcon=" + appId + "\n"));
 }
 
 QTEST_GUILESS_MAIN(TestCreateShortcut)

@@ -1,5 +1,6 @@
 #include "AskAndPick.h"
 #include "Fonts.h"
+#include "NoSoundServer.h"
 #include "Untmath.h"
 #include "controls/TFeedbackBox.h"
 #include "controls/TRadioGroup.h"
@@ -9,7 +10,6 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QRadioButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
@@ -25,15 +25,12 @@ private slots:
     void questionsAndPicksGoOnSilently();
 
 private:
-    QTemporaryDir dir_;
+    NoSoundServer noServer_;
 };
 
 void TestFrmmathWithoutServer::initTestCase()
 {
     InstallFontSubstitutes();
-    qputenv("PULSE_SERVER", ("unix:" + dir_.filePath("no-such-socket")).toLocal8Bit());
-    qputenv("PULSE_RUNTIME_PATH", dir_.filePath("pulse").toLocal8Bit());
-    qputenv("XDG_RUNTIME_DIR", dir_.path().toLocal8Bit());
 }
 
 void TestFrmmathWithoutServer::questionsAndPicksGoOnSilently()

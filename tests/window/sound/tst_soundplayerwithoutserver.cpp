@@ -1,8 +1,8 @@
+#include "NoSoundServer.h"
 #include "SoundLog.h"
 #include "SoundPlayer.h"
 #include "WaveFixtures.h"
 
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -23,20 +23,12 @@ class TestSoundPlayerWithoutServer : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase();
     void playsNothingAndWarnsOnce();
     void manyPlayersComeAndGo();
 
 private:
-    QTemporaryDir dir_;
+    NoSoundServer noServer_;
 };
-
-void TestSoundPlayerWithoutServer::initTestCase()
-{
-    qputenv("PULSE_SERVER", ("unix:" + dir_.filePath("no-such-socket")).toLocal8Bit());
-    qputenv("PULSE_RUNTIME_PATH", dir_.filePath("pulse").toLocal8Bit());
-    qputenv("XDG_RUNTIME_DIR", dir_.path().toLocal8Bit());
-}
 
 void TestSoundPlayerWithoutServer::playsNothingAndWarnsOnce()
 {
