@@ -37,3 +37,10 @@ function(tolvi_add_gtest name)
     set_tests_properties(${name} PROPERTIES ${ARG_PROPERTIES})
   endif()
 endfunction()
+
+# The program must run as one file: its import table names system DLLs only.
+find_program(TOLVI_OBJDUMP NAMES x86_64-w64-mingw32-objdump REQUIRED)
+function(tolvi_check_imports target)
+  add_test(NAME imports_${target} COMMAND ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/check-imports
+                                          ${TOLVI_OBJDUMP} $<TARGET_FILE:${target}>)
+endfunction()
