@@ -7,6 +7,19 @@
 // drawn sharp rather than scaled.
 namespace win {
 
+// A face and the character set it is asked for in.
+struct FontFace
+{
+    const wchar_t* name;
+    BYTE charset;
+};
+
+inline constexpr FontFace SongTi{L"宋体", GB2312_CHARSET};
+inline constexpr FontFace RangeFace{L"MS Sans Serif", DEFAULT_CHARSET};
+
+// The face at a character height in device pixels (without the internal leading).
+Font CreatePixelFont(FontFace face, int pixelHeight);
+
 struct FontSet
 {
     explicit FontSet(const Scale& scale);

@@ -6,8 +6,15 @@
 
 namespace win {
 
-// Runs the message loop, with Tab and the arrow keys moving between the controls of
-// `window` as in a dialog, until WM_QUIT; returns its exit code.
+// The command (WM_COMMAND, no control) that Enter sends the main window: a new question.
+inline constexpr WORD AskCommand = IDOK;
+
+// What the message loop does with a message before dispatching it: Enter anywhere in
+// `window` asks for a new question (once for a held key), and Tab and the arrow keys move
+// between its controls as in a dialog. True when the message needs nothing more.
+bool HandleWindowKeys(HWND window, const MSG& message);
+
+// Runs the message loop, with the keys above, until WM_QUIT; returns its exit code.
 int RunMessageLoop(HWND window);
 
 // Shows an error that nothing else handled, the way the program tells the user things.

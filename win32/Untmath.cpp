@@ -1,6 +1,7 @@
 #include "Untmath.h"
 
 #include "BitmapReader.h"
+#include "Fit.h"
 #include "LauncherWindows.h"
 #include "Layout.h"
 #include "MessageLoop.h"
@@ -161,12 +162,14 @@ void TFrmmath::CreateQuestionArea()
     pnl2 = std::make_unique<win::TPanel>(appearance_, layout::pnl2, handle_);
     img1 = std::make_unique<win::TBackground>(appearance_, layout::img1);
     const auto& design = layout::DesignEquation;
-    lbl1 = EquationLabel(layout::lbl1, design[0], std::nullopt, DT_CENTER);
+    using practice::AnswerRoom;
+    using practice::OperandRoom;
+    lbl1 = EquationLabel(layout::lbl1, design[0], std::nullopt, DT_CENTER, OperandRoom);
     lbl2 = EquationLabel(layout::lbl2, design[1], Red, DT_CENTER);
     pb1 = std::make_unique<win::TMarkStrip>(appearance_, layout::pb1);
-    lbl3 = EquationLabel(layout::lbl3, design[2], std::nullopt, DT_CENTER);
+    lbl3 = EquationLabel(layout::lbl3, design[2], std::nullopt, DT_CENTER, OperandRoom);
     lbl4 = EquationLabel(layout::lbl4, design[3], Blue, DT_LEFT);
-    lbl5 = EquationLabel(layout::lbl5, design[4], std::nullopt, DT_LEFT);
+    lbl5 = EquationLabel(layout::lbl5, design[4], std::nullopt, DT_LEFT, AnswerRoom);
     pb2 = std::make_unique<win::TMarkStrip>(appearance_, layout::pb2);
     Image1 = std::make_unique<win::TFeedbackBox>(appearance_, layout::Image1);
     // Back to front.
@@ -184,7 +187,8 @@ void TFrmmath::CreateQuestionArea()
 
 std::unique_ptr<win::TLabel> TFrmmath::EquationLabel(const layout::Bounds& bounds,
                                                      std::string_view text,
-                                                     std::optional<COLORREF> colour, UINT alignment)
+                                                     std::optional<COLORREF> colour, UINT alignment,
+                                                     int room)
 {
     win::TLabel::Style style;
     style.font = &win::FontSet::equation;
@@ -192,6 +196,8 @@ std::unique_ptr<win::TLabel> TFrmmath::EquationLabel(const layout::Bounds& bound
     style.alignment = alignment;
     style.transparent = true;
     style.autoSize = &bounds == &layout::lbl5; // the answer grows with its text
+    if (room > 0)                              // a number, shown whole however many digits it has
+        style.fit = win::LabelFit{win::SongTi, layout::EquationFontHeight, room};
     return std::make_unique<win::TLabel>(appearance_, bounds, Wide(text), style);
 }
 
@@ -282,6 +288,7 @@ void TFrmmath::btn2Click()
     lbl1->SetCaption(Wide(question.left));
     lbl3->SetCaption(Wide(question.right));
     lbl5->SetCaption(Wide(question.shown));
+    SpinEdit1->SetValue(question.range);
     rg3->SetItemIndex(-1);
     for (int i = 0; i < rg3->Count(); ++i)
         rg3->SetItem(i, Wide(question.choices[std::size_t(i)]));
@@ -350,13 +357,17 @@ void TFrmmath::ApplyDpi(int dpi)
              RadioButton3.get(), RadioButton4.get(), SpinEdit1.get(), pnl2.get(), pnl3.get(),
              rg3.get(), pnl4.get(), btn2.get()})
         control->Rescale();
+    for (win::TLabel* number : {lbl1.get(), lbl3.get(), lbl5.get()})
+        number->Refit();
 }
 
 LRESULT TFrmmath::WndProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
     case WM_COMMAND:
-        if (lParam == 0 && LOWORD(wParam) == N1Id)
+        if (lParam == 0 && LOWORD(wParam) == win::AskCommand)
+            btn2Click();
+        else if (lParam == 0 && LOWORD(wParam) == N1Id)
             N1Click();
         else if (lParam == 0 && LOWORD(wParam) == N3Id)
             N3Click();

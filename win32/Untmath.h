@@ -115,7 +115,8 @@ private:
     void CreateAnswerPanel();
     void CreatePopupMenu();
     std::unique_ptr<win::TLabel> EquationLabel(const layout::Bounds& bounds, std::string_view text,
-                                               std::optional<COLORREF> colour, UINT alignment);
+                                               std::optional<COLORREF> colour, UINT alignment,
+                                               int room = 0);
     std::unique_ptr<win::TRadioButton> OperationButton(int tag, const layout::Bounds& bounds);
     void ShowPopupMenu(POINT screen);
     std::optional<engine::Operation> CheckedOperation() const;

@@ -4,6 +4,7 @@
 // reading what is on screen, and noticing a pop-up menu or a message box.
 #include "Dib.h"
 #include "Layout.h"
+#include "MessageLoop.h"
 
 #include <windows.h>
 
@@ -23,8 +24,9 @@ inline void Pump()
     }
 }
 
-// Types a key as the user would, and lets the window handle it as its message loop does.
-inline void PressKey(HWND dialog, WORD key)
+// Types a key as the user would, and lets the window handle it as the program's message
+// loop does.
+inline void PressKey(HWND window, WORD key)
 {
     INPUT input[2]{};
     for (INPUT& event : input) {
@@ -40,7 +42,7 @@ inline void PressKey(HWND dialog, WORD key)
             Sleep(5);
             continue;
         }
-        if (IsDialogMessageW(dialog, &message))
+        if (win::HandleWindowKeys(window, message))
             continue;
         TranslateMessage(&message);
         DispatchMessageW(&message);

@@ -17,7 +17,9 @@
 #include <knownfolders.h>
 #include <shlobj.h>
 
+#include <climits>
 #include <cstdlib>
+#include <cwchar>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -236,6 +238,71 @@ protected:
             expected.push_back(Wide(choice));
         EXPECT_EQ(Choices(), expected);
         EXPECT_EQ(form->rg3->ItemIndex(), -1);
+    }
+
+    std::vector<win::TLabel*> Numbers() const
+    {
+        return {form->lbl1.get(), form->lbl3.get(), form->lbl5.get()};
+    }
+
+    void ShowNumbers(const std::vector<std::wstring>& texts) const
+    {
+        for (std::size_t i = 0; i < texts.size(); ++i)
+            Numbers()[i]->SetCaption(texts[i]);
+    }
+
+    // The screen with no numbers in the equation.
+    probe::Screen Blank() const
+    {
+        std::vector<std::wstring> shown;
+        for (const win::TLabel* label : Numbers())
+            shown.push_back(label->Caption());
+        ShowNumbers({L"", L"", L""});
+        probe::Screen blank(form->Handle());
+        ShowNumbers(shown);
+        return blank;
+    }
+
+    // Where a number may put its ink, in the window's client coordinates: an operand in
+    // its label, the answer from its label's left side to the picture's right edge.
+    RECT PlaceOf(const win::TLabel* label) const
+    {
+        const layout::Bounds& box = label == form->lbl1.get()   ? layout::lbl1
+                                    : label == form->lbl3.get() ? layout::lbl3
+                                                                : layout::lbl5;
+        const int right = label == form->lbl5.get() ? layout::img1.left + layout::img1.width
+                                                    : box.left + box.width;
+        return {InQuestionArea(box).x, InQuestionArea(box).y, InQuestionArea({}, right).x,
+                InQuestionArea(box, 0, box.height).y};
+    }
+
+    struct Ink
+    {
+        int left = INT_MAX;
+        int right = -1;
+        int top = INT_MAX;
+        int bottom = -1;
+    };
+
+    // The black ink near a number's place: black, so neither the red sign nor the blue
+    // "=", and not the picture's own dark spots; above the feedback box.
+    Ink BlackInk(const probe::Screen& screen, const probe::Screen& blank,
+                 const win::TLabel* label) const
+    {
+        const RECT place = PlaceOf(label);
+        const int margin = scale(24);
+        Ink ink;
+        for (int y = place.top; y < place.top + scale(62); ++y)
+            for (int x = std::max(0, int(place.left) - margin);
+                 x < std::min(screen.width(), int(place.right) + margin); ++x) {
+                const std::uint32_t p = screen.at(x, y);
+                const int brightest = std::max({p & 0xff, (p >> 8) & 0xff, (p >> 16) & 0xff});
+                if (p == blank.at(x, y) || brightest >= 96)
+                    continue;
+                ink = {std::min(ink.left, x), std::max(ink.right, x), std::min(ink.top, y),
+                       std::max(ink.bottom, y)};
+            }
+        return ink;
     }
 
     resources::WicDecoder decoder;
@@ -474,16 +541,77 @@ TEST_F(Frmmath, RangeBoxTakesItsValueOnFocusLossAndArrows)
     EXPECT_EQ(SendMessageW(edit, EM_GETLIMITTEXT, 0, 0), layout::RangeMaxLength);
 }
 
-TEST_F(Frmmath, QuestionIsMadeInTheRangeTheTextStandsFor)
+TEST_F(Frmmath, QuestionIsMadeInTheRangeTheTextStandsForAndTheBoxShowsIt)
 {
-    // "出题" takes no focus, so the box is not tidied first: the text is read as it is.
-    for (const wchar_t* typed : {L"2000", L"0", L"x", L"37"}) {
-        SetWindowTextW(form->SpinEdit1->Handle(), typed);
-        const practice::Question question =
-            Expect(Operation::Add, practice::RangeFromText(win::AsUtf16(typed)));
+    // "出题" takes no focus, so the box is not tidied first: the text is read as it is, and
+    // then shows the range the question was made in.
+    const struct
+    {
+        const wchar_t* typed;
+        std::int32_t range;
+    } cases[] = {{L"2000", 1000}, {L"0", 1}, {L"x", 1}, {L"", 1}, {L"37", 37}, {L"５０", 50}};
+    for (const auto& c : cases) {
+        SetWindowTextW(form->SpinEdit1->Handle(), c.typed);
+        const practice::Question question = Expect(Operation::Add, c.range);
         Ask();
         ExpectQuestionShown(question);
-        EXPECT_EQ(form->SpinEdit1->Text(), typed);
+        EXPECT_EQ(form->SpinEdit1->Text(), std::to_wstring(c.range)) << c.typed;
+    }
+}
+
+TEST_F(Frmmath, FullWidthDigitsAreTypedAsDigits)
+{
+    const HWND edit = form->SpinEdit1->Handle();
+    SetFocus(edit);
+    SetWindowTextW(edit, L"");
+    for (wchar_t c : std::wstring(L"５０"))
+        SendMessageW(edit, WM_CHAR, c, 0);
+    EXPECT_EQ(form->SpinEdit1->Text(), L"50");
+}
+
+TEST_F(Frmmath, EnterMakesAQuestionWhereverTheFocusIs)
+{
+    SetForegroundWindow(form->Handle());
+    const HWND edit = form->SpinEdit1->Handle();
+    for (HWND focus : {edit, form->RadioButton3->Handle(), form->rg3->ItemHandle(2)}) {
+        SetFocus(edit);
+        SetWindowTextW(edit, L"30");
+        const practice::Question question = Expect(Operation::Add, 30);
+        SetFocus(focus);
+        probe::PressKey(form->Handle(), VK_RETURN);
+        ExpectQuestionShown(question);
+        EXPECT_EQ(form->SpinEdit1->Text(), L"30");
+        EXPECT_EQ(GetFocus(), focus);
+    }
+    EXPECT_TRUE(sounds.empty());
+
+    // A held key repeats its key-down: that asks no more questions.
+    form->rg3->SetItemIndex(2);
+    MSG repeat{edit, WM_KEYDOWN, VK_RETURN, LPARAM(1) << 30, 0, {}};
+    EXPECT_TRUE(win::HandleWindowKeys(form->Handle(), repeat));
+    EXPECT_EQ(form->rg3->ItemIndex(), 2);
+    repeat.lParam = 1;
+    EXPECT_TRUE(win::HandleWindowKeys(form->Handle(), repeat));
+    EXPECT_EQ(form->rg3->ItemIndex(), -1);
+}
+
+TEST_F(Frmmath, RangeBoxShowsItsLargestRangeWhole)
+{
+    const HWND edit = form->SpinEdit1->Handle();
+    SetFocus(edit);
+    for (const wchar_t* text : {L"1000", L"5"}) {
+        SetWindowTextW(edit, text);
+        const int length = int(std::wcslen(text));
+        SendMessageW(edit, EM_SETSEL, length, length); // the caret after it, as when typed
+        RECT client;
+        GetClientRect(edit, &client);
+        const auto x = [&](int i) {
+            return short(LOWORD(SendMessageW(edit, EM_POSFROMCHAR, WPARAM(i), 0)));
+        };
+        EXPECT_GE(x(0), 0) << "scrolled: " << x(0);
+        // The last digit stands as far right of the one before as that one of the first.
+        const int step = length > 1 ? x(1) - x(0) : 0;
+        EXPECT_LE(x(length - 1) + step, client.right);
     }
 }
 
@@ -602,6 +730,81 @@ TEST_F(Frmmath, RescalesWhenMovedToAScreenOfAnotherDpi)
     for (int k = 1; k <= question.a; ++k)
         ExpectMark(screen, layout::pb1, k);
     ExpectNoMark(screen, before, layout::pb1, question.a + 1);
+}
+
+TEST_F(Frmmath, NumbersShowWholeInTheirPlacesAtTheLargestRange)
+{
+    Click(form->RadioButton3->Handle());
+    SetWindowTextW(form->SpinEdit1->Handle(), L"1000");
+    const practice::Question question = Expect(Operation::Mul, 1000);
+    Ask();
+    const std::string product = std::to_string(question.a * question.b);
+    Pick(product);
+    ASSERT_EQ(form->lbl5->Caption(), Wide(product));
+    ASSERT_GE(question.left.size() + question.right.size(), 5u);
+    ASSERT_GE(product.size(), 5u);
+
+    const probe::Screen blank = Blank();
+    ShowNumbers({L"00", L"00", L"00"});
+    const probe::Screen design(form->Handle());
+    const std::vector<std::vector<std::wstring>> cases{
+        {Wide(question.left), Wide(question.right), Wide(product)},
+        {L"1000", L"888", L"1000000"},
+        {L"444", L"1000", L"888888"}};
+    for (const auto& texts : cases) {
+        ShowNumbers(texts);
+        const probe::Screen screen(form->Handle());
+        for (const win::TLabel* label : Numbers()) {
+            const RECT place = PlaceOf(label);
+            const Ink ink = BlackInk(screen, blank, label);
+            const Ink reference = BlackInk(design, blank, label);
+            const std::string what = win::Narrow(label->Caption());
+            ASSERT_GE(ink.right, 0) << what;
+            // Clear of the place's sides, where a cut glyph would end.
+            EXPECT_GT(ink.left, place.left) << what;
+            EXPECT_LT(ink.right, place.right - 1) << what;
+            EXPECT_GT(ink.bottom - ink.top, scale(20)) << what;
+            // The digits' middle stays on the equation's line.
+            EXPECT_NEAR(ink.top + ink.bottom, reference.top + reference.bottom, scale(4)) << what;
+            if (label != form->lbl5.get()) // centred as before
+                EXPECT_NEAR(ink.left - place.left, place.right - 1 - ink.right, scale(8)) << what;
+        }
+    }
+}
+
+TEST_F(Frmmath, ShortNumbersAreDrawnExactlyAtTheDesignSize)
+{
+    const probe::Screen blank = Blank();
+    const win::FontSet fonts(scale);
+    const POINT area = InQuestionArea({});
+    for (const wchar_t* text : {L"5", L"12", L"99"}) {
+        ShowNumbers({text, text, text});
+        const probe::Screen screen(form->Handle());
+        win::DibSection expected(screen.width(), screen.height());
+        for (int y = 0; y < screen.height(); ++y)
+            for (int x = 0; x < screen.width(); ++x)
+                expected.pixels()[std::size_t(y * screen.width() + x)] = blank.at(x, y);
+        win::MemoryDc dc;
+        win::Selection bitmap(dc.get(), expected.get());
+        win::Selection font(dc.get(), fonts.equation.get());
+        SetBkMode(dc.get(), TRANSPARENT);
+        SetTextColor(dc.get(), GetSysColor(COLOR_WINDOWTEXT));
+        for (const win::TLabel* label : Numbers()) {
+            EXPECT_EQ(label->TextHeight(), scale(layout::EquationFontHeight));
+            RECT rect = label->Rect();
+            OffsetRect(&rect, area.x, area.y);
+            const win::SavedDc saved(dc.get());
+            IntersectClipRect(dc.get(), rect.left, rect.top, rect.right, rect.bottom);
+            const UINT align = label == form->lbl5.get() ? DT_LEFT : DT_CENTER;
+            DrawTextW(dc.get(), text, -1, &rect, DT_EXPANDTABS | align);
+        }
+        GdiFlush();
+        int different = 0;
+        for (int y = 0; y < screen.height(); ++y)
+            for (int x = 0; x < screen.width(); ++x)
+                different += screen.at(x, y) != (expected.at(x, y) & 0xffffffu) ? 1 : 0;
+        EXPECT_EQ(different, 0) << win::Narrow(text);
+    }
 }
 
 // wine keeps its dpi in the registry and reads it when a process starts.

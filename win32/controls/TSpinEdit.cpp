@@ -1,5 +1,6 @@
 #include "TSpinEdit.h"
 
+#include "FittedFont.h"
 #include "Operands.h"
 #include "Range.h"
 #include "Text.h"
@@ -16,6 +17,12 @@ constexpr int UpDownWidth = 16;
 bool TypableInNumber(wchar_t c)
 {
     return (c >= L'0' && c <= L'9') || c == L'+' || c == L'-';
+}
+
+// An input method in full-width mode types digits U+FF10 ... U+FF19.
+WPARAM AsAsciiDigit(WPARAM c)
+{
+    return c >= 0xFF10 && c <= 0xFF19 ? c - 0xFF10 + L'0' : c;
 }
 
 } // namespace
@@ -74,10 +81,34 @@ void TSpinEdit::Rescale()
     SetWindowPos(upDown_, nullptr, r.right - arrows, r.top, arrows, r.bottom - r.top,
                  SWP_NOZORDER | SWP_NOACTIVATE);
     SendMessageW(Handle(), WM_SETFONT, WPARAM(CurrentFont()), TRUE);
+    fitted_.reset();
+    fittedHeight_ = 0;
+    FitText();
+}
+
+void TSpinEdit::FitText()
+{
+    RECT client;
+    GetClientRect(Handle(), &client);
+    const DWORD margins = DWORD(SendMessageW(Handle(), EM_GETMARGINS, 0, 0));
+    const int caret = GetSystemMetrics(SM_CXBORDER);
+    const int room = client.right - LOWORD(margins) - HIWORD(margins) - caret;
+    const int design = appearance().scale()(layout::RangeFontHeight);
+    const int height = FittingPixelHeight(RangeFace, Text(), design, room, TextPlace::FromLeft);
+    if (height == (fitted_ ? fittedHeight_ : design))
+        return;
+    Font font = height == design ? Font() : CreatePixelFont(RangeFace, height);
+    SendMessageW(Handle(), WM_SETFONT, WPARAM(font ? font.get() : CurrentFont()), TRUE);
+    fitted_ = std::move(font); // the old one only now, when the box no longer uses it
+    fittedHeight_ = height;
 }
 
 bool TSpinEdit::OnCommand(HWND from, WORD code)
 {
+    if (from == Handle() && code == EN_CHANGE) {
+        FitText();
+        return true;
+    }
     if (from != Handle() || code != EN_KILLFOCUS)
         return false;
     SetValue(practice::RangeFromText(AsUtf16(Text())));
@@ -98,6 +129,8 @@ bool TSpinEdit::OnNotify(const NMHDR& header, LRESULT& result)
 LRESULT CALLBACK TSpinEdit::FilterKeys(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
                                        UINT_PTR, DWORD_PTR)
 {
+    if (message == WM_CHAR || message == WM_IME_CHAR)
+        wParam = AsAsciiDigit(wParam);
     if (message == WM_CHAR && wParam >= L' ' && !TypableInNumber(wchar_t(wParam))) {
         MessageBeep(0);
         return 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Control.h"
+#include "Handles.h"
 
 #include <string>
 
@@ -17,6 +18,8 @@ public:
 
     std::wstring Text() const;
     void SetText(const std::wstring& text);
+    // Shows a range, which the arrows then step from.
+    void SetValue(int value);
     HWND UpDownHandle() const { return upDown_; }
 
     void Rescale() override;
@@ -29,9 +32,12 @@ protected:
 private:
     static LRESULT CALLBACK FilterKeys(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
                                        UINT_PTR id, DWORD_PTR data);
-    void SetValue(int value);
+    // A number too wide for the field ("1000") is shown in a smaller size of the font.
+    void FitText();
 
     HWND upDown_ = nullptr;
+    Font fitted_;
+    int fittedHeight_ = 0;
 };
 
 } // namespace win
