@@ -1,6 +1,7 @@
 #include "AskAndPick.h"
 #include "Fit.h"
 #include "Fonts.h"
+#include "Ink.h"
 #include "Operands.h"
 #include "Untmath.h"
 #include "controls/TBackground.h"
@@ -26,30 +27,6 @@ QFont EquationFont()
     QFont font(QStringLiteral("宋体"));
     font.setPixelSize(67);
     return font;
-}
-
-// The box around the pixels that differ between two pictures of the same size.
-QRect Difference(const QImage& a, const QImage& b)
-{
-    QRect box;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x)
-            if (a.pixel(x, y) != b.pixel(x, y))
-                box |= QRect(x, y, 1, 1);
-    return box;
-}
-
-// How wide the ink of a text is when nothing clips it.
-int UnclippedInkWidth(const QFont& font, const QString& text)
-{
-    QImage blank(800, 200, QImage::Format_RGB32);
-    blank.fill(Qt::white);
-    QImage drawn = blank;
-    QPainter painter(&drawn);
-    painter.setFont(font);
-    painter.drawText(QPoint(100, 150), text);
-    painter.end();
-    return Difference(blank, drawn).width();
 }
 
 // The label as the window showed it before numbers were fitted: the design font, no

@@ -1,4 +1,5 @@
 #include "Fonts.h"
+#include "Ink.h"
 #include "Operands.h"
 #include "ScriptedClock.h"
 #include "TypeInto.h"
@@ -18,30 +19,6 @@
 #include <memory>
 
 namespace {
-
-// The box around the pixels that differ between two pictures of the same size.
-QRect Difference(const QImage& a, const QImage& b)
-{
-    QRect box;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x)
-            if (a.pixel(x, y) != b.pixel(x, y))
-                box |= QRect(x, y, 1, 1);
-    return box;
-}
-
-// How wide the ink of a text is when nothing clips it.
-int UnclippedInkWidth(const QFont& font, const QString& text)
-{
-    QImage blank(400, 100, QImage::Format_RGB32);
-    blank.fill(Qt::white);
-    QImage drawn = blank;
-    QPainter painter(&drawn);
-    painter.setFont(font);
-    painter.drawText(QPoint(50, 70), text);
-    painter.end();
-    return Difference(blank, drawn).width();
-}
 
 } // namespace
 
