@@ -1,9 +1,11 @@
 """Runs every benchmark in a release build and prints one table.
 
 Start-up is measured from outside: the time from spawning the process until its window's
-first frame is painted (the program reports it on stdout when TOLVI_BENCH_REPORT_PAINT=1),
-and the peak resident memory from wait4(). The program and the floor run alternately on
-a private Xvfb display with openbox and a private PulseAudio server with a null sink.
+first frame is painted (the program reports it on stdout when TOLVI_BENCH_REPORT_PAINT=1,
+with its CPU time by then), the peak resident memory from wait4() and the threads from
+/proc once the window is up. The program and the floor (bench/floor: the same text in
+the same fonts, and a sound server connection) run alternately on a private Xvfb display
+with openbox and a private PulseAudio server with a null sink.
 Run through scripts/bench with Debian's /usr/bin/python3.
 """
 
@@ -20,10 +22,14 @@ import time
 
 TARGETS = {
     "startup_ratio": 1.10,
-    "memory_ratio": 1.15,
+    "memory_ratio": 1.08,
     "question_us": 2000.0,
     "division_us": 20.0,
 }
+
+# Threads the program may have beyond the floor's for its sound. None: the floor connects
+# to the sound server the same way, so libpulse's mainloop thread ("threaded-ml") is in both.
+SOUND_THREADS = ()
 
 
 def monotonic_ns():
@@ -86,8 +92,19 @@ class Session:
         shutil.rmtree(self.dir, ignore_errors=True)
 
 
+def thread_names(pid):
+    """The names of the process's threads, as /proc shows them."""
+    task = f"/proc/{pid}/task"
+    names = []
+    for tid in sorted(os.listdir(task), key=int):
+        with open(os.path.join(task, tid, "comm")) as comm:
+            names.append(comm.read().strip())
+    return names
+
+
 def start_once(program, env, settle):
-    """Milliseconds until the first frame, and the peak RSS in MiB."""
+    """One start: milliseconds until the first frame, the process's CPU milliseconds by
+    then, the peak RSS in MiB and the names of its threads once the window is up."""
     env = dict(env, TOLVI_BENCH_REPORT_PAINT="1")
     start = monotonic_ns()
     proc = subprocess.Popen([program], env=env, stdout=subprocess.PIPE,
@@ -96,14 +113,15 @@ def start_once(program, env, settle):
     if not line.startswith("painted "):
         proc.kill()
         sys.exit(f"bench: {program} reported no paint")
-    painted = int(line.split()[1])
-    # Memory that the program takes just after its first frame counts too.
+    painted, cpu = (int(field) for field in line.split()[1:3])
+    # Memory and threads that the program takes just after its first frame count too.
     time.sleep(settle)
+    threads = thread_names(proc.pid)
     proc.send_signal(signal.SIGTERM)
     _, _, usage = os.wait4(proc.pid, 0)
     proc.returncode = 0
     proc.stdout.close()
-    return (painted - start) / 1e6, usage.ru_maxrss / 1024
+    return (painted - start) / 1e6, cpu / 1e6, usage.ru_maxrss / 1024, threads
 
 
 def stats(values):
@@ -111,6 +129,7 @@ def stats(values):
 
 
 def bench_startup(build, session, runs, settle):
+    """Rows for start-up, memory and threads, and the thread names of each program."""
     program = os.path.join(build, "tolvi-math")
     floor = os.path.join(build, "bench", "floor", "bench_floor")
     # One unmeasured start of each fills the page cache and the font caches.
@@ -121,18 +140,28 @@ def bench_startup(build, session, runs, settle):
         samples["program"].append(start_once(program, session.env, settle))
         samples["floor"].append(start_once(floor, session.env, settle))
     rows = []
-    for index, (quantity, unit) in enumerate((("start-up to first paint", "ms"),
-                                              ("peak resident memory", "MiB"))):
+    for index, (quantity, unit, target) in enumerate((
+            ("start-up to first paint", "ms", TARGETS["startup_ratio"]),
+            ("CPU time to first paint", "ms", None),
+            ("peak resident memory", "MiB", TARGETS["memory_ratio"]))):
         mine = [s[index] for s in samples["program"]]
         base = [s[index] for s in samples["floor"]]
         ratios = [m / b for m, b in zip(mine, base)]
-        target = TARGETS["startup_ratio" if index == 0 else "memory_ratio"]
+        ratio = statistics.median(ratios)
         rows.append((f"{quantity}: program", unit, *stats(mine), ""))
         rows.append((f"{quantity}: floor", unit, *stats(base), ""))
-        ratio = statistics.median(ratios)
         rows.append((f"{quantity}: program/floor", "x", ratio, min(ratios), max(ratios),
-                     verdict(ratio <= target, f"<= {target:.2f}")))
-    return rows
+                     "" if target is None else verdict(ratio <= target, f"<= {target:.2f}")))
+    mine = [len(s[3]) for s in samples["program"]]
+    base = [len(s[3]) for s in samples["floor"]]
+    extra = [m - b for m, b in zip(mine, base)]
+    allowed = len(SOUND_THREADS)
+    rows.append(("threads once up: program", "", *stats(mine), ""))
+    rows.append(("threads once up: floor", "", *stats(base), ""))
+    rows.append(("threads once up: program - floor", "", *stats(extra),
+                 verdict(max(extra) <= allowed, f"<= {allowed}")))
+    names = {who: samples[who][-1][3] for who in samples}
+    return rows, names
 
 
 def verdict(met, what):
@@ -209,17 +238,23 @@ def main():
     parser.add_argument("--settle", type=float, default=0.5,
                         help="seconds each program runs after its first frame")
     parser.add_argument("--repetitions", type=int, default=10, help="engine repetitions")
+    parser.add_argument("--startup-only", action="store_true",
+                        help="only the start-up rows, to compare changes quickly")
     args = parser.parse_args()
 
     session = Session()
     try:
         session.start()
-        rows = bench_startup(args.build, session, args.runs, args.settle)
-        rows += bench_question(args.build, session)
-        rows += bench_engine(args.build, args.repetitions)
+        rows, threads = bench_startup(args.build, session, args.runs, args.settle)
+        if not args.startup_only:
+            rows += bench_question(args.build, session)
+            rows += bench_engine(args.build, args.repetitions)
     finally:
         session.stop()
     print_table(rows)
+    print()
+    for who, names in threads.items():
+        print(f"threads of the {who} once up: {', '.join(names)}")
 
 
 if __name__ == "__main__":

@@ -11,6 +11,13 @@
 
 namespace {
 
+long long Nanoseconds(clockid_t clock)
+{
+    timespec now{};
+    clock_gettime(clock, &now);
+    return static_cast<long long>(now.tv_sec) * 1'000'000'000LL + now.tv_nsec;
+}
+
 class FirstPaintWatcher : public QObject
 {
 public:
@@ -30,10 +37,8 @@ protected:
 private:
     void Report()
     {
-        timespec now{};
-        clock_gettime(CLOCK_MONOTONIC, &now);
-        std::printf("painted %lld\n", static_cast<long long>(now.tv_sec) * 1'000'000'000LL +
-                                          static_cast<long long>(now.tv_nsec));
+        std::printf("painted %lld %lld\n", Nanoseconds(CLOCK_MONOTONIC),
+                    Nanoseconds(CLOCK_PROCESS_CPUTIME_ID));
         std::fflush(stdout);
         deleteLater();
     }

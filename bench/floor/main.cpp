@@ -1,17 +1,92 @@
-// The floor for the start-up benchmark: a bare window of the program's size with Qt
-// Multimedia loaded and one sound effect, reporting its first paint the same way.
+// The floor for the start-up benchmark: a window of the program's size that draws the
+// initial screen's text in the program's fonts and connects to the sound server the way
+// the sound player does, but has no pictures, no sounds and no other controls.
+#include "Fonts.h"
 #include "PaintReport.h"
 
 #include <QApplication>
-#include <QSoundEffect>
+#include <QLabel>
 #include <QWidget>
+
+#include <pulse/context.h>
+#include <pulse/thread-mainloop.h>
+
+#include <memory>
+
+namespace {
+
+struct MainloopRelease
+{
+    void operator()(pa_threaded_mainloop* loop) const
+    {
+        pa_threaded_mainloop_stop(loop);
+        pa_threaded_mainloop_free(loop);
+    }
+};
+
+struct ContextRelease
+{
+    void operator()(pa_context* context) const
+    {
+        pa_context_disconnect(context);
+        pa_context_unref(context);
+    }
+};
+
+// A libpulse context that connects on libpulse's own thread; nothing waits for it.
+class SoundConnection
+{
+public:
+    SoundConnection() : loop_(pa_threaded_mainloop_new())
+    {
+        if (!loop_)
+            return;
+        context_.reset(pa_context_new(pa_threaded_mainloop_get_api(loop_.get()), "bench floor"));
+        if (context_ &&
+            pa_context_connect(context_.get(), nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) >= 0)
+            pa_threaded_mainloop_start(loop_.get());
+    }
+    ~SoundConnection()
+    {
+        if (!loop_)
+            return;
+        pa_threaded_mainloop_lock(loop_.get());
+        context_.reset();
+        pa_threaded_mainloop_unlock(loop_.get());
+    }
+    SoundConnection(const SoundConnection&) = delete;
+    SoundConnection& operator=(const SoundConnection&) = delete;
+
+private:
+    std::unique_ptr<pa_threaded_mainloop, MainloopRelease> loop_;
+    std::unique_ptr<pa_context, ContextRelease> context_;
+};
+
+QLabel* SongLabel(QWidget* window, const QString& text, int pixelHeight, const QRect& bounds)
+{
+    auto* label = new QLabel(text, window);
+    QFont font(QStringLiteral("宋体"));
+    font.setPixelSize(pixelHeight);
+    label->setFont(font);
+    label->setGeometry(bounds);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return label;
+}
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    InstallFontSubstitutes();
+    SoundConnection sound;
+
     QWidget window;
     window.setFixedSize(546, 362);
-    new QSoundEffect(&window);
+    SongLabel(&window, QStringLiteral("运算范围:  运算方式:  加(+)  减(-)  乘(×)  除(÷)"), 15,
+              {14, 15, 520, 17});
+    SongLabel(&window, QStringLiteral("5 + 6 = 11"), 67, {32, 137, 400, 70});
+    SongLabel(&window, QStringLiteral("得数 1 2 3 4 5 6 出题"), 16, {300, 320, 240, 18});
     ReportFirstPaint(&window);
     window.show();
     return app.exec();
