@@ -6,6 +6,7 @@
 #include <QImageReader>
 #include <QPixmap>
 #include <QResource>
+#include <QtEndian>
 
 #include <utility>
 
@@ -24,6 +25,64 @@ QImage ImageFromStream(QByteArrayView bytes, const char* format)
     stream.open(QIODevice::ReadOnly);
     QImageReader reader(&stream, format);
     return reader.read();
+}
+
+constexpr qsizetype iconDirSize = 6;
+constexpr qsizetype iconEntrySize = 16;
+constexpr qsizetype dibHeaderSize = 40;
+
+quint32 U32(QByteArrayView data, qsizetype at)
+{
+    return qFromLittleEndian<quint32>(data.data() + at);
+}
+
+// The image that the first entry of an icon resource points to: a palette DIB whose
+// height counts its colour rows and then its AND mask rows. Empty when out of bounds.
+QByteArrayView FirstIconImage(QByteArrayView ico)
+{
+    if (ico.size() < iconDirSize + iconEntrySize ||
+        qFromLittleEndian<quint16>(ico.data() + 2) != 1 ||
+        qFromLittleEndian<quint16>(ico.data() + 4) == 0)
+        return {};
+    const qsizetype size = U32(ico, iconDirSize + 8);
+    const qsizetype offset = U32(ico, iconDirSize + 12);
+    if (offset > ico.size() || size > ico.size() - offset || size < dibHeaderSize)
+        return {};
+    return ico.sliced(offset, size);
+}
+
+// Reads the icon with the bitmap decoder instead of Qt's image plugins, which would all be
+// loaded and cost the start-up some milliseconds and some 300 KiB. Pixels whose AND mask bit
+// is set are transparent.
+QImage DecodeIconImage(QByteArrayView image)
+{
+    const qint32 doubledHeight = qint32(U32(image, 8));
+    if (doubledHeight <= 0 || doubledHeight % 2 != 0)
+        return {};
+    QByteArray colours = image.toByteArray();
+    qToLittleEndian<qint32>(doubledHeight / 2, colours.data() + 8);
+    QImage icon = DecodePaletteDib(colours);
+    if (icon.isNull())
+        return {};
+
+    // The decoder has checked the header: 1, 4 or 8 bits a pixel, no more colours than that.
+    const qsizetype bitCount = qFromLittleEndian<quint16>(image.data() + 14);
+    const qsizetype colourCount = U32(image, 32) ? U32(image, 32) : qsizetype(1) << bitCount;
+    const qsizetype colourStride = (icon.width() * bitCount + 31) / 32 * 4;
+    const qsizetype maskStride = (icon.width() + 31) / 32 * 4;
+    const qsizetype maskAt = U32(image, 0) + 4 * colourCount + colourStride * icon.height();
+    if (maskAt + maskStride * icon.height() > image.size())
+        return {};
+    const auto* mask = reinterpret_cast<const uchar*>(image.data() + maskAt);
+    icon = icon.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < icon.height(); ++y) {
+        const uchar* row = mask + maskStride * (icon.height() - 1 - y);
+        auto* out = reinterpret_cast<QRgb*>(icon.scanLine(y));
+        for (int x = 0; x < icon.width(); ++x)
+            if (row[x / 8] & (0x80 >> x % 8))
+                out[x] = 0;
+    }
+    return icon;
 }
 
 } // namespace
@@ -83,10 +142,11 @@ QImage ButtonGlyph()
 
 QIcon ProgramIcon()
 {
-    const QImage image = ImageFromStream(StoredBytes(u"MAINICON", u"ICON"), "ICO");
-    if (image.isNull())
+    const QByteArrayView image = FirstIconImage(StoredBytes(u"MAINICON", u"ICON"));
+    const QImage icon = image.isEmpty() ? QImage() : DecodeIconImage(image);
+    if (icon.isNull())
         return {};
-    return QIcon(QPixmap::fromImage(image));
+    return QIcon(QPixmap::fromImage(icon));
 }
 
 } // namespace resources
