@@ -40,6 +40,9 @@ QFont SongFont(int pixelHeight)
 {
     QFont font(QStringLiteral("宋体"));
     font.setPixelSize(pixelHeight);
+    // The Song face has every character the window shows: asking fontconfig for fallback
+    // fonts as well cost the start-up several milliseconds.
+    font.setStyleStrategy(QFont::NoFontMerging);
     return font;
 }
 
@@ -94,6 +97,7 @@ void TFrmmath::createTopBar()
     SpinEdit1->findChild<QLineEdit*>()->setMaxLength(4);
     QFont spinFont(QStringLiteral("MS Sans Serif"));
     spinFont.setPixelSize(15);
+    spinFont.setStyleStrategy(QFont::NoFontMerging); // digits only
     SpinEdit1->setFont(spinFont);
 
     setTabOrder(RadioButton1, RadioButton2);
