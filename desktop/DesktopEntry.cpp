@@ -1,116 +1,108 @@
-#include "Untfun.h"
-
-#include "Launcher.h"
-
-#include <QDir>
-#include <QFileInfo>
+#include "DesktopEntry.h"
 
 #include <algorithm>
 
 namespace desktop {
 namespace {
 
-// Characters that make an Exec argument need double quotes.
-constexpr QStringView ReservedInExec = u" \t\n\"'\\><~|&;$*?#()`";
+// Characters that make an Exec argument need double quotes. All of them are ASCII, so
+// looking at single bytes of UTF-8 text finds exactly them.
+constexpr std::string_view ReservedInExec = " \t\n\"'\\><~|&;$*?#()`";
 // Characters that need a backslash inside the double quotes.
-constexpr QStringView EscapedInQuotes = u"\"`$\\";
+constexpr std::string_view EscapedInQuotes = "\"`$\\";
+
+bool IsOneOf(char c, std::string_view set)
+{
+    return set.find(c) != std::string_view::npos;
+}
 
 // The escapes every string value of a desktop file goes through; spaces at either
 // end are escaped because readers trim them.
-QString EscapeValue(const QString& value)
+std::string EscapeValue(std::string_view value)
 {
-    QString out;
+    std::string out;
     out.reserve(value.size() + 8);
-    for (qsizetype i = 0; i < value.size(); ++i) {
-        const QChar c = value.at(i);
-        if (c == u'\\')
-            out += u"\\\\";
-        else if (c == u'\n')
-            out += u"\\n";
-        else if (c == u'\t')
-            out += u"\\t";
-        else if (c == u'\r')
-            out += u"\\r";
-        else if (c == u' ' && (i == 0 || i == value.size() - 1))
-            out += u"\\s";
+    for (std::size_t i = 0; i < value.size(); ++i) {
+        const char c = value[i];
+        if (c == '\\')
+            out += "\\\\";
+        else if (c == '\n')
+            out += "\\n";
+        else if (c == '\t')
+            out += "\\t";
+        else if (c == '\r')
+            out += "\\r";
+        else if (c == ' ' && (i == 0 || i == value.size() - 1))
+            out += "\\s";
         else
             out += c;
     }
     return out;
 }
 
-void AddLine(QString& text, QStringView key, const QString& value)
+void AddLine(std::string& text, std::string_view key, std::string_view value)
 {
     text += key;
-    text += u'=';
+    text += '=';
     text += EscapeValue(value);
-    text += u'\n';
+    text += '\n';
 }
 
-QString ExecValue(const QString& exe)
+std::string ExecValue(const std::string& exe)
 {
     // GLib-based desktops look for the program before turning %% back into %, so they
     // refuse a launcher whose program path has a %; a shell in front hides it from them.
-    if (!exe.contains(u'%'))
+    if (exe.find('%') == std::string::npos)
         return QuoteExecArgument(exe);
-    return QStringLiteral("/bin/sh -c ") + QuoteExecArgument(QStringLiteral("exec \"$0\"")) + u' ' +
-           QuoteExecArgument(exe);
+    return "/bin/sh -c " + QuoteExecArgument("exec \"$0\"") + ' ' + QuoteExecArgument(exe);
 }
 
-QString AbsolutePath(const QString& path)
+// A desktop starts launchers from elsewhere, so a relative path is made whole here.
+std::string AbsoluteUtf8(const std::filesystem::path& path)
 {
-    return QDir::isAbsolutePath(path) ? path : QDir::current().absoluteFilePath(path);
+    std::error_code ignored;
+    const std::u8string text =
+        (path.is_absolute() ? path : std::filesystem::current_path(ignored) / path).u8string();
+    return {text.begin(), text.end()};
 }
 
-QString FolderOf(const QString& absolutePath)
+std::string FolderOf(const std::string& absolutePath)
 {
-    const qsizetype slash = absolutePath.lastIndexOf(u'/');
-    return slash <= 0 ? QStringLiteral("/") : absolutePath.left(slash);
+    const std::size_t slash = absolutePath.rfind('/');
+    return slash == 0 || slash == std::string::npos ? "/" : absolutePath.substr(0, slash);
 }
 
 } // namespace
 
-QString QuoteExecArgument(const QString& path)
+std::string QuoteExecArgument(std::string_view path)
 {
     const bool quoted =
-        std::any_of(path.begin(), path.end(), [](QChar c) { return ReservedInExec.contains(c); });
-    QString out;
+        std::any_of(path.begin(), path.end(), [](char c) { return IsOneOf(c, ReservedInExec); });
+    std::string out;
     out.reserve(path.size() + 4);
-    for (const QChar c : path) {
-        if (quoted && EscapedInQuotes.contains(c))
-            out += u'\\';
+    for (const char c : path) {
+        if (quoted && IsOneOf(c, EscapedInQuotes))
+            out += '\\';
         out += c;
         // A lone % would start a field code.
-        if (c == u'%')
-            out += u'%';
+        if (c == '%')
+            out += '%';
     }
-    return quoted ? u'"' + out + u'"' : out;
+    return quoted ? '"' + out + '"' : out;
 }
 
-QString DesktopEntryText(const QString& name, const QString& exePath, const QString& iconName)
+std::string DesktopEntryText(std::string_view name, const std::filesystem::path& exePath,
+                             std::string_view iconName)
 {
-    const QString exe = AbsolutePath(exePath);
-    QString text = QStringLiteral("[Desktop Entry]\n"
-                                  "Type=Application\n");
-    AddLine(text, u"Name", name);
-    AddLine(text, u"Exec", ExecValue(exe));
-    AddLine(text, u"Path", FolderOf(exe));
-    if (!iconName.isEmpty())
-        AddLine(text, u"Icon", iconName);
+    const std::string exe = AbsoluteUtf8(exePath);
+    std::string text = "[Desktop Entry]\n"
+                       "Type=Application\n";
+    AddLine(text, "Name", name);
+    AddLine(text, "Exec", ExecValue(exe));
+    AddLine(text, "Path", FolderOf(exe));
+    if (!iconName.empty())
+        AddLine(text, "Icon", iconName);
     return text;
-}
-
-} // namespace desktop
-
-namespace desktop {
-
-QString InstalledIconName(const QString& exePath)
-{
-    static const QString appId = QStringLiteral("org.tolvi.TolviMath");
-    const QDir bin = QFileInfo(exePath).absoluteDir();
-    const QString icon =
-        bin.filePath(QStringLiteral("../share/icons/hicolor/scalable/apps/%1.svg").arg(appId));
-    return QFileInfo::exists(icon) ? appId : QString();
 }
 
 } // namespace desktop

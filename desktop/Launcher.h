@@ -1,25 +1,16 @@
 #pragma once
 
-#include <QString>
+#include "Untfun.h"
+
+#include <filesystem>
+#include <string_view>
 
 namespace desktop {
 
-enum class LauncherResult
-{
-    Created,
-    Exists,
-    NoDesktopFolder,
-    NotWritable,
-    WriteFailed,
-};
-
-// Writes a launcher named `name` for exePath into desktopDir, never replacing
-// anything already there and leaving nothing behind when it fails.
-LauncherResult WriteLauncher(const QString& desktopDir, const QString& name,
-                             const QString& exePath);
-
-// The icon theme name of the program when it runs from an installed place (its icon
-// sits in the hicolor theme beside its bin/ folder); empty when it runs from a build.
-QString InstalledIconName(const QString& exePath);
+// The platform's writer: a .desktop file on Linux, a .lnk through the shell on Windows.
+// Writes a launcher named `name` (UTF-8) for exePath into desktopDir, never replacing
+// anything already there, even in a race, and leaving nothing behind when it fails.
+LauncherResult WriteLauncher(const std::filesystem::path& desktopDir, std::string_view name,
+                             const std::filesystem::path& exePath);
 
 } // namespace desktop

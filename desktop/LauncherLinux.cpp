@@ -1,19 +1,25 @@
-#include "Launcher.h"
-#include "Untfun.h"
+#include "LauncherLinux.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
+#include "AppIdentity.h"
+#include "DesktopEntry.h"
+#include "Launcher.h"
 
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <string_view>
 #include <sys/stat.h>
+#include <system_error>
 #include <unistd.h>
 #include <utility>
 
 namespace desktop {
 namespace {
+
+namespace fs = std::filesystem;
+
+// The installed icon's file name, without .svg.
+constexpr std::string_view AppId = identity::AppId;
 
 class FileDescriptor
 {
@@ -39,25 +45,25 @@ private:
 class TemporaryName
 {
 public:
-    explicit TemporaryName(QByteArray path) : path_(std::move(path)) {}
+    explicit TemporaryName(std::string path) : path_(std::move(path)) {}
     TemporaryName(const TemporaryName&) = delete;
     TemporaryName& operator=(const TemporaryName&) = delete;
-    ~TemporaryName() { ::unlink(path_.constData()); }
+    ~TemporaryName() { ::unlink(path_.c_str()); }
 
 private:
-    QByteArray path_;
+    std::string path_;
 };
 
-bool WriteAll(int fd, const QByteArray& bytes)
+bool WriteAll(int fd, std::string_view bytes)
 {
-    qsizetype done = 0;
+    std::size_t done = 0;
     while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)
             return false;
-        done += n;
+        done += std::size_t(n);
     }
     return true;
 }
@@ -78,57 +84,70 @@ LauncherResult CreateFailure(int error)
 }
 
 // Gives the finished file its name without ever replacing one that is there.
-LauncherResult PutInPlace(const QByteArray& temporary, const QByteArray& target)
+LauncherResult PutInPlace(const std::string& temporary, const std::string& target)
 {
-    if (::link(temporary.constData(), target.constData()) == 0)
+    if (::link(temporary.c_str(), target.c_str()) == 0)
         return LauncherResult::Created;
     if (errno == EEXIST)
         return LauncherResult::Exists;
     // Some file systems (FAT desktops on removable disks) have no hard links.
     if (errno != EPERM && errno != EOPNOTSUPP)
         return LauncherResult::WriteFailed;
-    if (::renameat2(AT_FDCWD, temporary.constData(), AT_FDCWD, target.constData(),
-                    RENAME_NOREPLACE) == 0)
+    if (::renameat2(AT_FDCWD, temporary.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0)
         return LauncherResult::Created;
     return errno == EEXIST ? LauncherResult::Exists : LauncherResult::WriteFailed;
 }
 
-void SyncFolder(const QByteArray& folder)
+void SyncFolder(const fs::path& folder)
 {
-    FileDescriptor dir(::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    FileDescriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (dir.get() >= 0)
         ::fsync(dir.get());
 }
 
+bool IsFolder(const fs::path& path)
+{
+    std::error_code error;
+    return !path.empty() && fs::is_directory(path, error);
+}
+
 } // namespace
 
-LauncherResult WriteLauncher(const QString& desktopDir, const QString& name, const QString& exePath)
+LauncherResult WriteLauncher(const fs::path& desktopDir, std::string_view name,
+                             const fs::path& exePath)
 {
-    if (desktopDir.isEmpty() || !QFileInfo(desktopDir).isDir())
+    if (!IsFolder(desktopDir))
         return LauncherResult::NoDesktopFolder;
-    const QByteArray folder = QFile::encodeName(desktopDir);
-    const QByteArray target =
-        QFile::encodeName(QDir(desktopDir).filePath(name + QStringLiteral(".desktop")));
+    const std::string fileName = std::string(name) + ".desktop";
+    const std::string target = (desktopDir / fileName).native();
     struct stat existing;
-    if (::lstat(target.constData(), &existing) == 0)
+    if (::lstat(target.c_str(), &existing) == 0)
         return LauncherResult::Exists;
 
     // Hidden, so a desktop does not show the half-written file.
-    QByteArray temporary = QFile::encodeName(
-        QDir(desktopDir).filePath(u'.' + name + QStringLiteral(".desktop.XXXXXX")));
+    std::string temporary = (desktopDir / ('.' + fileName + ".XXXXXX")).native();
     FileDescriptor file(::mkostemp(temporary.data(), O_CLOEXEC));
     if (file.get() < 0)
         return CreateFailure(errno);
     TemporaryName removeTemporary(temporary);
 
-    const QByteArray text = DesktopEntryText(name, exePath, InstalledIconName(exePath)).toUtf8();
+    const std::string text = DesktopEntryText(name, exePath, InstalledIconName(exePath));
     if (!WriteAll(file.get(), text) || ::fchmod(file.get(), 0755) != 0 ||
         ::fsync(file.get()) != 0 || !file.close())
         return LauncherResult::WriteFailed;
     const LauncherResult result = PutInPlace(temporary, target);
     if (result == LauncherResult::Created)
-        SyncFolder(folder);
+        SyncFolder(desktopDir);
     return result;
+}
+
+std::string InstalledIconName(const fs::path& exePath)
+{
+    std::error_code error;
+    const fs::path exe = exePath.is_absolute() ? exePath : fs::current_path(error) / exePath;
+    const fs::path icon =
+        exe.parent_path() / "../share/icons/hicolor/scalable/apps" / (std::string(AppId) + ".svg");
+    return fs::exists(icon, error) ? std::string(AppId) : std::string();
 }
 
 } // namespace desktop

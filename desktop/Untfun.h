@@ -1,39 +1,46 @@
 #pragma once
 
-#include <QMessageBox>
-#include <QString>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
 
-#include <functional>
-
+// Puts a launcher for the program on the user's desktop. No window code: the window shows
+// the notice that comes back.
 namespace desktop {
 
-// What the user is told, shown as a message box with an OK button.
-struct Notice
+// The name the launcher gets, in UTF-8.
+inline constexpr std::string_view ShortcutName = "少儿数学软件-Mavrin工作室";
+
+enum class LauncherResult
 {
-    QString caption;
-    QString text;
-    QMessageBox::Icon icon = QMessageBox::Information;
+    Created,
+    Exists,
+    NoDesktopFolder,
+    NotWritable,
+    WriteFailed,
 };
 
-using Notifier = std::function<void(const Notice&)>;
+enum class NoticeIcon
+{
+    Information,
+    Warning,
+};
 
-// Replaces how notices are shown (tests record them instead); an empty notifier
-// restores the real message box. Returns the one it replaces.
-Notifier SetNotifier(Notifier notifier);
+// What the user is told, as a message box with an OK button; texts in UTF-8.
+struct Notice
+{
+    std::string caption;
+    std::string text;
+    NoticeIcon icon = NoticeIcon::Information;
+};
 
-// The text of a freedesktop launcher that starts exePath in its own folder (through
-// /bin/sh when the path has a %). No Icon line when iconName is empty.
-QString DesktopEntryText(const QString& name, const QString& exePath, const QString& iconName = {});
+Notice NoticeFor(LauncherResult result);
 
-// One Exec argument, quoted where needed and with % doubled, before the string
-// escape of the desktop file is applied.
-QString QuoteExecArgument(const QString& path);
-
-// Puts a launcher of the running program named `name` on the user's desktop and
-// says how it went. Says nothing when the program's file is gone.
-void CreateDesktopShortcut(const QString& name);
-
-// The same for a given program file and desktop folder.
-void CreateDesktopShortcut(const QString& name, const QString& exePath, const QString& desktopDir);
+// Writes the launcher for exePath into desktopDir and says what to tell the user;
+// std::nullopt (nothing to say) when the program's file is gone.
+std::optional<Notice> CreateDesktopShortcut(std::string_view name,
+                                            const std::filesystem::path& exePath,
+                                            const std::filesystem::path& desktopDir);
 
 } // namespace desktop

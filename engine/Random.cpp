@@ -1,14 +1,41 @@
 #include "Random.h"
 
+#include <utility>
+
+#ifdef _WIN32
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+#else
 #include <chrono>
 #include <ctime>
-#include <utility>
+#endif
 
 namespace engine {
 namespace {
 
 std::uint32_t seed = 0;
 ClockReading clock;
+
+} // namespace
+
+#ifdef _WIN32
+
+std::uint32_t ReadSystemClock()
+{
+    LARGE_INTEGER counter{};
+    if (QueryPerformanceCounter(&counter))
+        return static_cast<std::uint32_t>(counter.QuadPart);
+    return static_cast<std::uint32_t>(GetTickCount());
+}
+
+#else
+
+namespace {
 
 std::uint32_t TickCountMs()
 {
@@ -28,6 +55,8 @@ std::uint32_t ReadSystemClock()
                     static_cast<std::uint64_t>(now.tv_nsec);
     return static_cast<std::uint32_t>(ns);
 }
+
+#endif
 
 void Reseed()
 {

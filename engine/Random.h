@@ -18,8 +18,9 @@ std::uint32_t Draw(std::uint32_t n);
 // Replaces the clock that Reseed reads; an empty function restores the real one.
 void SetClock(ClockReading clock);
 
-// The low 32 bits of the monotonic clock in nanoseconds, or the millisecond tick
-// count where that clock cannot be read.
+// The low 32 bits of the high-resolution clock (QueryPerformanceCounter on Windows,
+// the monotonic clock in nanoseconds elsewhere), or the millisecond tick count where
+// that clock cannot be read.
 std::uint32_t ReadSystemClock();
 
 } // namespace engine

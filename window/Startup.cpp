@@ -1,5 +1,6 @@
 #include "Startup.h"
 
+#include "AppIdentity.h"
 #include "PaintReport.h"
 #include "Untmath.h"
 
@@ -18,9 +19,11 @@ int RunMainWindow()
         box.exec();
         return 1;
     }
-    QCoreApplication::setApplicationName(QStringLiteral("Tolvi算数"));
+    // The name becomes the X11 window class, which the menu entry's StartupWMClass names.
+    QCoreApplication::setApplicationName(QString::fromUtf8(identity::Name));
+    QCoreApplication::setApplicationVersion(QString::fromUtf8(identity::Version));
     // Lets docks and task bars match the window to the installed menu entry and its icon.
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.tolvi.TolviMath"));
+    QGuiApplication::setDesktopFileName(QString::fromUtf8(identity::AppId));
     ReportFirstPaint(&Frmmath);
     Frmmath.show();
     return QApplication::exec();

@@ -1,8 +1,10 @@
 #include "Untmath.h"
 
-#include "AnswerChoices.h"
-#include "JpegDecoder.h"
-#include "Operands.h"
+#include "Layout.h"
+#include "NoticeBox.h"
+#include "Pick.h"
+#include "Question.h"
+#include "Range.h"
 #include "ResourceLookup.h"
 #include "SoundPlayer.h"
 #include "Untfun.h"
@@ -15,11 +17,14 @@
 #include "controls/TSpinEdit.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QRadioButton>
+#include <QStandardPaths>
 #include <QToolButton>
 #include <QWindow>
 
@@ -33,8 +38,17 @@ qsizetype WrongSoundSize = 0;
 
 namespace {
 
-constexpr int EquationFontHeight = 67;
 const QColor EquationColour = Qt::black;
+
+QRect Rect(const layout::Bounds& bounds)
+{
+    return {bounds.left, bounds.top, bounds.width, bounds.height};
+}
+
+QString Text(std::string_view utf8)
+{
+    return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
+}
 
 QFont SongFont(int pixelHeight)
 {
@@ -47,11 +61,11 @@ QFont SongFont(int pixelHeight)
 }
 
 template <class Widget, class... Args>
-Widget* Place(QWidget* parent, const char* name, const QRect& bounds, Args&&... args)
+Widget* Place(QWidget* parent, const char* name, const layout::Bounds& bounds, Args&&... args)
 {
     auto* widget = new Widget(std::forward<Args>(args)..., parent);
     widget->setObjectName(QLatin1String(name));
-    widget->setGeometry(bounds);
+    widget->setGeometry(Rect(bounds));
     return widget;
 }
 
@@ -62,41 +76,39 @@ TFrmmath::TFrmmath(QWidget* parent)
                           Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("Frmmath"));
-    setWindowTitle(QStringLiteral("少儿数学软件-Mavrin软件工作室"));
-    setFixedSize(546, 362);
-    setFont(SongFont(15));
+    setWindowTitle(Text(layout::Caption));
+    setFixedSize(layout::ClientWidth, layout::ClientHeight);
+    setFont(SongFont(layout::WindowFontHeight));
 
     createTopBar();
     createQuestionArea();
     createAnswerPanel();
     createPopupMenu();
 
-    player_ = new SoundPlayer(this);
     soundOutput_ = [this](const unsigned char* wave, qsizetype size) {
-        player_->Play(wave, std::size_t(size));
+        player_.Play(wave, std::size_t(size));
     };
     picturesLoaded_ = FormCreate();
 }
 
 void TFrmmath::createTopBar()
 {
-    pnl1 = Place<TPanel>(this, "pnl1", {0, 0, 546, 41});
-    GroupBox1 = Place<QGroupBox>(pnl1, "GroupBox1", {1, 1, 544, 39});
-    Label1 = Place<QLabel>(GroupBox1, "Label1", {14, 15, 68, 15}, QStringLiteral("运算范围:"));
-    Label2 = Place<QLabel>(GroupBox1, "Label2", {180, 15, 68, 15}, QStringLiteral("运算方式:"));
-    Bevel1 = Place<TBevel>(GroupBox1, "Bevel1", {171, 9, 9, 27});
-    RadioButton1 = createOperationButton(QStringLiteral("加(+)"), 0, {255, 14, 65, 17});
-    RadioButton2 = createOperationButton(QStringLiteral("减(-)"), 1, {322, 14, 57, 17});
-    RadioButton3 = createOperationButton(QStringLiteral("乘(×)"), 2, {388, 14, 73, 17});
-    RadioButton4 = createOperationButton(QStringLiteral("除(÷)"), 3, {463, 14, 73, 17});
+    pnl1 = Place<TPanel>(this, "pnl1", layout::pnl1);
+    GroupBox1 = Place<QGroupBox>(pnl1, "GroupBox1", layout::GroupBox1);
+    Label1 = Place<QLabel>(GroupBox1, "Label1", layout::Label1, Text(layout::Label1Text));
+    Label2 = Place<QLabel>(GroupBox1, "Label2", layout::Label2, Text(layout::Label2Text));
+    Bevel1 = Place<TBevel>(GroupBox1, "Bevel1", layout::Bevel1);
+    RadioButton1 = createOperationButton(0, layout::RadioButton1);
+    RadioButton2 = createOperationButton(1, layout::RadioButton2);
+    RadioButton3 = createOperationButton(2, layout::RadioButton3);
+    RadioButton4 = createOperationButton(3, layout::RadioButton4);
     RadioButton1->setChecked(true);
 
-    SpinEdit1 = Place<TSpinEdit>(GroupBox1, "SpinEdit1", {89, 10, 57, 26});
-    SpinEdit1->setRange(engine::MinRange, engine::MaxRange);
-    SpinEdit1->setValue(5);
-    SpinEdit1->findChild<QLineEdit*>()->setMaxLength(4);
+    SpinEdit1 = Place<TSpinEdit>(GroupBox1, "SpinEdit1", layout::SpinEdit1);
+    SpinEdit1->setValue(practice::DefaultRange);
+    SpinEdit1->findChild<QLineEdit*>()->setMaxLength(layout::RangeMaxLength);
     QFont spinFont(QStringLiteral("MS Sans Serif"));
-    spinFont.setPixelSize(15);
+    spinFont.setPixelSize(layout::RangeFontHeight);
     spinFont.setStyleStrategy(QFont::NoFontMerging); // digits only
     SpinEdit1->setFont(spinFont);
 
@@ -106,9 +118,10 @@ void TFrmmath::createTopBar()
     setTabOrder(RadioButton3, SpinEdit1);
 }
 
-QRadioButton* TFrmmath::createOperationButton(const QString& caption, int tag, const QRect& bounds)
+QRadioButton* TFrmmath::createOperationButton(int tag, const layout::Bounds& bounds)
 {
     const QByteArray name = "RadioButton" + QByteArray::number(tag + 1);
+    const QString caption = Text(layout::OperationCaptions[std::size_t(tag)]);
     auto* button = Place<QRadioButton>(GroupBox1, name.constData(), bounds, caption);
     button->setProperty("Tag", tag);
     connect(button, &QRadioButton::clicked, this, &TFrmmath::RadioButton1Click);
@@ -117,28 +130,30 @@ QRadioButton* TFrmmath::createOperationButton(const QString& caption, int tag, c
 
 void TFrmmath::createQuestionArea()
 {
-    pnl2 = Place<TPanel>(this, "pnl2", {0, 41, 441, 321});
-    img1 = Place<TBackground>(pnl2, "img1", {1, 1, 439, 319});
-    lbl1 = createEquationLabel("lbl1", "5", {32, 96, 73, 67}, Qt::AlignHCenter, EquationColour);
-    lbl2 = createEquationLabel("lbl2", "+", {104, 96, 57, 65}, Qt::AlignHCenter, Qt::red);
-    pb1 = Place<TMarkStrip>(pnl2, "pb1", {1, 1, 405, 65});
-    lbl3 = createEquationLabel("lbl3", "6", {160, 96, 73, 67}, Qt::AlignHCenter, EquationColour);
-    lbl4 = createEquationLabel("lbl4", "=", {240, 96, 41, 67}, Qt::AlignLeft, Qt::blue);
-    lbl5 = createEquationLabel("lbl5", "11", {280, 96, 68, 67}, Qt::AlignLeft, EquationColour);
-    setAnswerText(QStringLiteral("11"));
-    pb2 = Place<TMarkStrip>(pnl2, "pb2", {9, 251, 405, 65});
-    Image1 = Place<TFeedbackBox>(pnl2, "Image1", {344, 160, 89, 81});
+    const auto& design = layout::DesignEquation;
+    pnl2 = Place<TPanel>(this, "pnl2", layout::pnl2);
+    img1 = Place<TBackground>(pnl2, "img1", layout::img1);
+    lbl1 = createEquationLabel("lbl1", design[0], layout::lbl1, Qt::AlignHCenter, EquationColour);
+    lbl2 = createEquationLabel("lbl2", design[1], layout::lbl2, Qt::AlignHCenter, Qt::red);
+    pb1 = Place<TMarkStrip>(pnl2, "pb1", layout::pb1);
+    lbl3 = createEquationLabel("lbl3", design[2], layout::lbl3, Qt::AlignHCenter, EquationColour);
+    lbl4 = createEquationLabel("lbl4", design[3], layout::lbl4, Qt::AlignLeft, Qt::blue);
+    lbl5 = createEquationLabel("lbl5", design[4], layout::lbl5, Qt::AlignLeft, EquationColour);
+    setAnswerText(Text(design[4]));
+    pb2 = Place<TMarkStrip>(pnl2, "pb2", layout::pb2);
+    Image1 = Place<TFeedbackBox>(pnl2, "Image1", layout::Image1);
 
     img1->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(img1, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& pos) { showPopupMenu(img1, pos); });
 }
 
-QLabel* TFrmmath::createEquationLabel(const QString& name, const QString& text, const QRect& bounds,
-                                      Qt::Alignment alignment, const QColor& colour)
+QLabel* TFrmmath::createEquationLabel(const char* name, std::string_view text,
+                                      const layout::Bounds& bounds, Qt::Alignment alignment,
+                                      const QColor& colour)
 {
-    auto* label = Place<QLabel>(pnl2, name.toLatin1().constData(), bounds, text);
-    label->setFont(SongFont(EquationFontHeight));
+    auto* label = Place<QLabel>(pnl2, name, bounds, Text(text));
+    label->setFont(SongFont(layout::EquationFontHeight));
     label->setAlignment(alignment | Qt::AlignTop);
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, colour);
@@ -148,19 +163,21 @@ QLabel* TFrmmath::createEquationLabel(const QString& name, const QString& text, 
 
 void TFrmmath::createAnswerPanel()
 {
-    pnl3 = Place<TPanel>(this, "pnl3", {441, 41, 105, 321});
-    rg3 = Place<TRadioGroup>(pnl3, "rg3", {1, 1, 103, 270}, QStringLiteral("得数"),
-                             QStringList{"1", "2", "3", "4", "5", "6"});
-    rg3->setFont(SongFont(16));
+    QStringList choices;
+    for (const std::string_view choice : layout::DesignChoices)
+        choices << Text(choice);
+    pnl3 = Place<TPanel>(this, "pnl3", layout::pnl3);
+    rg3 = Place<TRadioGroup>(pnl3, "rg3", layout::rg3, Text(layout::rg3Caption), choices);
+    rg3->setFont(SongFont(layout::ChoiceFontHeight));
     connect(rg3, &TRadioGroup::Click, this, &TFrmmath::rg3Click);
     rg3->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(rg3, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& pos) { showPopupMenu(rg3, pos); });
 
-    pnl4 = Place<TPanel>(pnl3, "pnl4", {1, 271, 103, 49});
-    btn2 = Place<QToolButton>(pnl4, "btn2", {10, 3, 85, 41});
-    btn2->setText(QStringLiteral("出题"));
-    btn2->setFont(SongFont(14));
+    pnl4 = Place<TPanel>(pnl3, "pnl4", layout::pnl4);
+    btn2 = Place<QToolButton>(pnl4, "btn2", layout::btn2);
+    btn2->setText(Text(layout::btn2Caption));
+    btn2->setFont(SongFont(layout::ButtonFontHeight));
     btn2->setAutoRaise(true);
     btn2->setFocusPolicy(Qt::NoFocus);
     btn2->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
@@ -173,12 +190,12 @@ void TFrmmath::createPopupMenu()
 {
     pm1 = new QMenu(this);
     pm1->setObjectName(QStringLiteral("pm1"));
-    N1 = pm1->addAction(QStringLiteral("永在最前&"), this, &TFrmmath::N1Click);
+    N1 = pm1->addAction(Text(layout::N1Caption), this, &TFrmmath::N1Click);
     N1->setObjectName(QStringLiteral("N1"));
     N1->setCheckable(true);
     N2 = pm1->addSeparator();
     N2->setObjectName(QStringLiteral("N2"));
-    N3 = pm1->addAction(QStringLiteral("桌面快捷&"), this, &TFrmmath::N3Click);
+    N3 = pm1->addAction(Text(layout::N3Caption), this, &TFrmmath::N3Click);
     N3->setObjectName(QStringLiteral("N3"));
 }
 
@@ -189,17 +206,18 @@ void TFrmmath::showPopupMenu(QWidget* owner, const QPoint& pos)
 
 bool TFrmmath::FormCreate()
 {
-    YesBitmap = resources::LoadStandardBitmap(u"yes");
-    NoBitmap = resources::LoadStandardBitmap(u"no");
-    LightBitmap = resources::LoadBitmapFile(u"light", u"bmp");
-    RightSound = resources::FindSound(u"right", u"WAVE");
-    RightSoundSize = resources::SoundSize(u"right", u"WAVE");
-    WrongSound = resources::FindSound(u"wrong", u"WAVE");
-    WrongSoundSize = resources::SoundSize(u"wrong", u"WAVE");
+    YesBitmap = resources::LoadStandardBitmap("yes");
+    NoBitmap = resources::LoadStandardBitmap("no");
+    LightBitmap = resources::LoadBitmapFile("light", "bmp");
+    RightSound = resources::FindSound("right", "WAVE");
+    RightSoundSize = resources::SoundSize("right", "WAVE");
+    WrongSound = resources::FindSound("wrong", "WAVE");
+    WrongSoundSize = resources::SoundSize("wrong", "WAVE");
 
-    const resources::JpegImage background = resources::DecodeJpeg(resources::BackgroundJpeg());
-    img1->SetPicture(background.image);
-    return !YesBitmap.isNull() && !NoBitmap.isNull() && !LightBitmap.isNull() && background.ok();
+    const QImage background = resources::BackgroundPicture();
+    img1->SetPicture(background);
+    return !YesBitmap.isNull() && !NoBitmap.isNull() && !LightBitmap.isNull() &&
+           !background.isNull();
 }
 
 void TFrmmath::FormCloseQuery(bool&)
@@ -228,51 +246,51 @@ void TFrmmath::RadioButton1Click()
     const auto* button = qobject_cast<QRadioButton*>(sender());
     if (!button)
         return;
-    const int tag = button->property("Tag").toInt();
-    if (tag < 0 || tag > 3)
-        return;
-    lbl2->setText(QString::fromUtf8(engine::Sign(engine::Operation(tag))));
+    if (const auto sign = practice::SignForTag(button->property("Tag").toInt()))
+        lbl2->setText(Text(*sign));
 }
 
 void TFrmmath::btn2Click()
 {
     Image1->Clear();
-    const int n = SpinEdit1->Value();
-
-    int a = 0;
-    int b = 0;
-    for (QRadioButton* button : {RadioButton1, RadioButton2, RadioButton3, RadioButton4}) {
-        if (!button->isChecked())
-            continue;
-        const auto op = engine::Operation(button->property("Tag").toInt());
-        engine::MakeOperands(op, n, a, b);
-        engine::CurrentAnswer = engine::Answer(op, a, b);
-    }
-
-    pb1->SetMarks(a, LightBitmap);
-    pb2->SetMarks(b, LightBitmap);
-    lbl1->setText(QString::number(a));
-    lbl3->setText(QString::number(b));
-    setAnswerText(QStringLiteral("?"));
-    rg3->SetItemIndex(-1);
-
-    engine::ChoiceList choices;
-    engine::FillAnswerChoices(choices);
-    for (int i = 0; i < rg3->Count(); ++i)
-        rg3->SetItem(i, QString::fromStdString(choices[std::size_t(i)]));
+    const std::int32_t n = SpinEdit1->Value();
+    showQuestion(practice::AskQuestion(checkedOperation(), n));
 }
 
 void TFrmmath::rg3Click()
 {
     const QString text = rg3->Item(rg3->ItemIndex());
-    setAnswerText(text);
-    if (engine::IsRightChoice(text.toStdString())) {
-        Image1->Draw(YesBitmap);
+    showPick(practice::JudgePick(text.toStdString()));
+}
+
+std::optional<engine::Operation> TFrmmath::checkedOperation() const
+{
+    for (const QRadioButton* button : {RadioButton1, RadioButton2, RadioButton3, RadioButton4})
+        if (button->isChecked())
+            return practice::OperationForTag(button->property("Tag").toInt());
+    return std::nullopt;
+}
+
+void TFrmmath::showQuestion(const practice::Question& question)
+{
+    pb1->SetMarks(question.topMarks, LightBitmap);
+    pb2->SetMarks(question.bottomMarks, LightBitmap);
+    lbl1->setText(Text(question.left));
+    lbl3->setText(Text(question.right));
+    setAnswerText(Text(question.shown));
+    rg3->SetItemIndex(-1);
+    for (int i = 0; i < rg3->Count(); ++i)
+        rg3->SetItem(i, Text(question.choices[std::size_t(i)]));
+}
+
+void TFrmmath::showPick(const practice::PickOutcome& outcome)
+{
+    setAnswerText(Text(outcome.shown));
+    Image1->Draw(outcome.picture == practice::Picture::Yes ? YesBitmap : NoBitmap);
+    if (outcome.sound == practice::Sound::Right)
         soundOutput_(RightSound, RightSoundSize);
-    } else {
-        Image1->Draw(NoBitmap);
+    else
         soundOutput_(WrongSound, WrongSoundSize);
-    }
 }
 
 void TFrmmath::N1Click()
@@ -287,7 +305,17 @@ void TFrmmath::N1Click()
         handle->setFlags(flags);
 }
 
+// The core wants a file name as the file system spells it, not as text.
+static std::filesystem::path LocalPath(const QString& path)
+{
+    return QFile::encodeName(path).toStdString();
+}
+
 void TFrmmath::N3Click()
 {
-    desktop::CreateDesktopShortcut(QStringLiteral("少儿数学软件-Mavrin工作室"));
+    const auto notice = desktop::CreateDesktopShortcut(
+        desktop::ShortcutName, LocalPath(QCoreApplication::applicationFilePath()),
+        LocalPath(QStandardPaths::writableLocation(QStandardPaths::DesktopLocation)));
+    if (notice)
+        ShowNotice(*notice);
 }

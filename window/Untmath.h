@@ -1,9 +1,24 @@
 #pragma once
 
+#include "SoundPlayer.h"
+
 #include <QImage>
 #include <QWidget>
 
 #include <functional>
+#include <optional>
+#include <string_view>
+
+namespace engine {
+enum class Operation;
+}
+namespace layout {
+struct Bounds;
+}
+namespace practice {
+struct PickOutcome;
+struct Question;
+} // namespace practice
 
 class QAction;
 class QLabel;
@@ -11,7 +26,6 @@ class QMenu;
 class QRadioButton;
 class QToolButton;
 class QGroupBox;
-class SoundPlayer;
 class TBackground;
 class TBevel;
 class TFeedbackBox;
@@ -93,13 +107,17 @@ private:
     void createQuestionArea();
     void createAnswerPanel();
     void createPopupMenu();
-    QRadioButton* createOperationButton(const QString& caption, int tag, const QRect& bounds);
-    QLabel* createEquationLabel(const QString& name, const QString& text, const QRect& bounds,
-                                Qt::Alignment alignment, const QColor& colour);
+    QRadioButton* createOperationButton(int tag, const layout::Bounds& bounds);
+    QLabel* createEquationLabel(const char* name, std::string_view text,
+                                const layout::Bounds& bounds, Qt::Alignment alignment,
+                                const QColor& colour);
     void showPopupMenu(QWidget* owner, const QPoint& pos);
     void setAnswerText(const QString& text);
+    std::optional<engine::Operation> checkedOperation() const;
+    void showQuestion(const practice::Question& question);
+    void showPick(const practice::PickOutcome& outcome);
 
-    SoundPlayer* player_;
+    SoundPlayer player_;
     SoundOutput soundOutput_;
     bool picturesLoaded_ = false;
 };

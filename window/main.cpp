@@ -1,33 +1,26 @@
 #include "Fonts.h"
 #include "ResourceLookup.h"
+#include "StartPlatform.h"
 #include "Startup.h"
 
 #include <QApplication>
 
 #include <cstdio>
-#include <cstdlib>
-
-namespace {
-
-// Qt aborts with a long message when it cannot reach a display; say it in one line.
-bool DisplayReachable()
-{
-    const auto set = [](const char* name) {
-        const char* value = std::getenv(name);
-        return value && *value;
-    };
-    return set("QT_QPA_PLATFORM") || set("DISPLAY") || set("WAYLAND_DISPLAY");
-}
-
-} // namespace
 
 int main(int argc, char* argv[])
 {
-    if (!DisplayReachable()) {
+    switch (ChooseStartPlatform(CurrentDisplayEnvironment(), argc, argv)) {
+    case StartPlatform::NoDisplay:
+        // Qt would abort with a long message; say it in one line.
         std::fputs(
             "tolvi-math: no display found (DISPLAY is not set); start it from a desktop session.\n",
             stderr);
         return 1;
+    case StartPlatform::Xcb:
+        qputenv("QT_QPA_PLATFORM", "xcb");
+        break;
+    case StartPlatform::QtChoice:
+        break;
     }
     QApplication app(argc, argv);
     InstallFontSubstitutes();

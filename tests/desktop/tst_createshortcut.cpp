@@ -1,5 +1,7 @@
+#include "AppIdentity.h"
+#include "DesktopEntry.h"
 #include "DesktopEntryReader.h"
-#include "Launcher.h"
+#include "LauncherLinux.h"
 #include "Restrictions.h"
 #include "Untfun.h"
 
@@ -27,10 +29,17 @@ const QString Exists = QStringLiteral("提示|快捷方式己存在,不能重复
 
 QString Line(const desktop::Notice& n)
 {
-    const char* icon = n.icon == QMessageBox::Information ? "Information"
-                       : n.icon == QMessageBox::Warning   ? "Warning"
-                                                          : "Other";
-    return n.caption + u'|' + n.text + u'|' + QLatin1String(icon);
+    const char* icon = n.icon == desktop::NoticeIcon::Information ? "Information"
+                       : n.icon == desktop::NoticeIcon::Warning   ? "Warning"
+                                                                  : "Other";
+    return QString::fromStdString(n.caption) + u'|' + QString::fromStdString(n.text) + u'|' +
+           QLatin1String(icon);
+}
+
+QString EntryText(const QString& exe, const QString& icon = {})
+{
+    return QString::fromStdString(
+        desktop::DesktopEntryText(Name.toStdString(), exe.toStdString(), icon.toStdString()));
 }
 
 QString Failure(const char* why)
@@ -117,7 +126,7 @@ class TestCreateShortcut : public QObject
 private slots:
     void init();
     void cleanup();
-    void writesLauncherIntoTheFolderUserDirsNames();
+    void writesAnExecutableLauncherThatDesktopsAccept();
     void launcherStartsAnAwkwardlyNamedProgram_data();
     void launcherStartsAnAwkwardlyNamedProgram();
     void secondCallReportsExistsAndKeepsTheFirst();
@@ -134,31 +143,34 @@ private:
     QString desktopDir() const { return home_->filePath(QStringLiteral("桌面")); }
     QString launcher() const { return desktopDir() + u'/' + Name + QStringLiteral(".desktop"); }
     QString makeProgram(const QString& folderName, const QString& fileName) const;
+    // Asks for the launcher and notes what the user would be told, if anything.
+    void shortcut(const QString& exe, const QString& folder);
 
     std::optional<QTemporaryDir> home_;
     QStringList notices_;
-    desktop::Notifier previous_;
 };
 
 void TestCreateShortcut::init()
 {
     home_.emplace();
     QVERIFY(home_->isValid());
-    const QString config = home_->filePath(QStringLiteral("config"));
-    QVERIFY(QDir().mkpath(config));
-    QVERIFY(WriteFile(config + QStringLiteral("/user-dirs.dirs"),
-                      "# written by xdg-user-dirs-update\nXDG_DESKTOP_DIR=\"$HOME/桌面\"\n"));
     QVERIFY(QDir().mkpath(desktopDir()));
     qputenv("HOME", QFile::encodeName(home_->path()));
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(config));
     notices_.clear();
-    previous_ = desktop::SetNotifier([this](const desktop::Notice& n) { notices_ += Line(n); });
 }
 
 void TestCreateShortcut::cleanup()
 {
-    desktop::SetNotifier(previous_);
     home_.reset();
+}
+
+void TestCreateShortcut::shortcut(const QString& exe, const QString& folder)
+{
+    const auto notice =
+        desktop::CreateDesktopShortcut(desktop::ShortcutName, QFile::encodeName(exe).toStdString(),
+                                       QFile::encodeName(folder).toStdString());
+    if (notice)
+        notices_ += Line(*notice);
 }
 
 QString TestCreateShortcut::makeProgram(const QString& folderName, const QString& fileName) const
@@ -171,15 +183,14 @@ QString TestCreateShortcut::makeProgram(const QString& folderName, const QString
     return path;
 }
 
-void TestCreateShortcut::writesLauncherIntoTheFolderUserDirsNames()
+void TestCreateShortcut::writesAnExecutableLauncherThatDesktopsAccept()
 {
     const QString exe = QCoreApplication::applicationFilePath();
-    desktop::CreateDesktopShortcut(Name);
+    shortcut(exe, desktopDir());
 
     QCOMPARE(notices_, QStringList{Created});
     QCOMPARE(Entries(desktopDir()), QStringList{QFileInfo(launcher()).fileName()});
-    QVERIFY(!QFileInfo::exists(home_->filePath(QStringLiteral("Desktop"))));
-    QCOMPARE(QString::fromUtf8(Contents(launcher())), desktop::DesktopEntryText(Name, exe));
+    QCOMPARE(QString::fromUtf8(Contents(launcher())), EntryText(exe));
     QCOMPARE(reader::ExecArguments(QString::fromUtf8(Contents(launcher()))),
              std::optional(QStringList{exe}));
     struct stat st;
@@ -202,7 +213,7 @@ void TestCreateShortcut::launcherStartsAnAwkwardlyNamedProgram()
     QFETCH(QString, folder);
     const QString exe = makeProgram(folder, QStringLiteral("-tolvi math"));
     QVERIFY(!exe.isEmpty());
-    desktop::CreateDesktopShortcut(Name, exe, desktopDir());
+    shortcut(exe, desktopDir());
 
     QCOMPARE(notices_, QStringList{Created});
     const QString text = QString::fromUtf8(Contents(launcher()));
@@ -218,12 +229,12 @@ void TestCreateShortcut::launcherStartsAnAwkwardlyNamedProgram()
 void TestCreateShortcut::secondCallReportsExistsAndKeepsTheFirst()
 {
     const QString exe = makeProgram(QStringLiteral("first"), QStringLiteral("prog"));
-    desktop::CreateDesktopShortcut(Name, exe, desktopDir());
+    shortcut(exe, desktopDir());
     const QByteArray first = Contents(launcher());
     const QDateTime written = QFileInfo(launcher()).lastModified();
 
     const QString other = makeProgram(QStringLiteral("second"), QStringLiteral("prog"));
-    desktop::CreateDesktopShortcut(Name, other, desktopDir());
+    shortcut(other, desktopDir());
 
     QCOMPARE(notices_, (QStringList{Created, Exists}));
     QCOMPARE(Contents(launcher()), first);
@@ -253,7 +264,7 @@ void TestCreateShortcut::neverReplacesAFileThatAppearsWhileWriting()
         });
         while (!waiting)
             std::this_thread::yield();
-        desktop::CreateDesktopShortcut(Name, exe, desktopDir());
+        shortcut(exe, desktopDir());
         racer.join();
 
         if (racerWon) {
@@ -262,7 +273,7 @@ void TestCreateShortcut::neverReplacesAFileThatAppearsWhileWriting()
             QCOMPARE(Contents(launcher()), QByteArray("racer\n"));
         } else {
             QCOMPARE(notices_, QStringList{Created});
-            QCOMPARE(QString::fromUtf8(Contents(launcher())), desktop::DesktopEntryText(Name, exe));
+            QCOMPARE(QString::fromUtf8(Contents(launcher())), EntryText(exe));
         }
         QCOMPARE(Entries(desktopDir()), QStringList{QFileInfo(launcher()).fileName()});
         QVERIFY(QFile::remove(launcher()));
@@ -291,7 +302,7 @@ void TestCreateShortcut::leavesWhatIsAlreadyThere()
         QVERIFY(QFile::link(nowhere, launcher()));
     const QStringList before = Entries(desktopDir());
 
-    desktop::CreateDesktopShortcut(Name, QCoreApplication::applicationFilePath(), desktopDir());
+    shortcut(QCoreApplication::applicationFilePath(), desktopDir());
 
     QCOMPARE(notices_, QStringList{Exists});
     QCOMPARE(Entries(desktopDir()), before);
@@ -324,14 +335,14 @@ void TestCreateShortcut::reportsUnusableFolderAndWritesNothing()
     switch (trouble) {
     case Trouble::FolderMissing:
         QVERIFY(QDir(desktopDir()).removeRecursively());
-        desktop::CreateDesktopShortcut(Name);
+        shortcut(exe, desktopDir());
         QVERIFY(!QFileInfo::exists(desktopDir()));
-        QCOMPARE(Entries(home_->path()), QStringList{QStringLiteral("config")});
+        QCOMPARE(Entries(home_->path()), QStringList());
         break;
     case Trouble::FolderUnderAFile: {
         const QString file = home_->filePath(QStringLiteral("plain-file"));
         QVERIFY(WriteFile(file, "x"));
-        desktop::CreateDesktopShortcut(Name, exe, file + QStringLiteral("/桌面"));
+        shortcut(exe, file + QStringLiteral("/桌面"));
         QCOMPARE(Contents(file), QByteArray("x"));
         break;
     }
@@ -342,12 +353,12 @@ void TestCreateShortcut::reportsUnusableFolderAndWritesNothing()
         WithoutAccessOverride asPlainUser;
         if (WriteFile(desktopDir() + QStringLiteral("/probe"), "x"))
             QSKIP("cannot make a folder read-only for this user");
-        desktop::CreateDesktopShortcut(Name, exe, desktopDir());
+        shortcut(exe, desktopDir());
         break;
     }
     case Trouble::DiskFull: {
         FileSizeLimit full(16);
-        desktop::CreateDesktopShortcut(Name, exe, desktopDir());
+        shortcut(exe, desktopDir());
         break;
     }
     }
@@ -369,7 +380,7 @@ void TestCreateShortcut::saysNothingWhenTheProgramFileIsGone_data()
 void TestCreateShortcut::saysNothingWhenTheProgramFileIsGone()
 {
     QFETCH(QString, exe);
-    desktop::CreateDesktopShortcut(Name, exe, desktopDir());
+    shortcut(exe, desktopDir());
     QCOMPARE(notices_, QStringList());
     QCOMPARE(Entries(desktopDir()), QStringList());
 }
@@ -378,18 +389,20 @@ void TestCreateShortcut::namesTheInstalledIconOnlyWhenInstalled()
 {
     const QString exe = makeProgram(QStringLiteral("prefix/bin"), QStringLiteral("tolvi-math"));
     QVERIFY(!exe.isEmpty());
-    QCOMPARE(desktop::InstalledIconName(exe), QString());
+    QCOMPARE(desktop::InstalledIconName(exe.toStdString()), std::string());
 
     const QString icons =
         home_->filePath(QStringLiteral("prefix/share/icons/hicolor/scalable/apps"));
     QVERIFY(QDir().mkpath(icons));
-    QVERIFY(WriteFile(icons + QStringLiteral("/org.tolvi.TolviMath.svg"), "<svg/>"));
-    desktop::CreateDesktopShortcut(Name, exe, desktopDir());
+    // Where packaging installs the icon, under the program's id.
+    const QString appId = QString::fromUtf8(identity::AppId);
+    QVERIFY(WriteFile(icons + "/" + appId + ".svg", "<svg/>"));
+    shortcut(exe, desktopDir());
 
     QCOMPARE(notices_, QStringList{Created});
     const QString text = QString::fromUtf8(Contents(launcher()));
-    QCOMPARE(text, desktop::DesktopEntryText(Name, exe, QStringLiteral("org.tolvi.TolviMath")));
-    QVERIFY(text.contains(QStringLiteral("\nIcon=org.tolvi.TolviMath\n")));
+    QCOMPARE(text, EntryText(exe, appId));
+    QVERIFY(text.contains("\nIcon=" + appId + "\n"));
 }
 
 QTEST_GUILESS_MAIN(TestCreateShortcut)

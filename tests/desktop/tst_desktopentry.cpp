@@ -1,13 +1,20 @@
+#include "DesktopEntry.h"
 #include "DesktopEntryReader.h"
-#include "Untfun.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
 namespace {
+
 const QString Name = QStringLiteral("少儿数学软件-Mavrin工作室");
+
+QString EntryText(const QString& exe)
+{
+    return QString::fromStdString(desktop::DesktopEntryText(Name.toStdString(), exe.toStdString()));
 }
+
+} // namespace
 
 class TestDesktopEntry : public QObject
 {
@@ -21,7 +28,7 @@ private slots:
 
 void TestDesktopEntry::plainPathReadsAsItIs()
 {
-    QCOMPARE(desktop::DesktopEntryText(Name, QStringLiteral("/opt/tolvi/tolvi")),
+    QCOMPARE(EntryText(QStringLiteral("/opt/tolvi/tolvi")),
              QStringLiteral("[Desktop Entry]\n"
                             "Type=Application\n"
                             "Name=少儿数学软件-Mavrin工作室\n"
@@ -73,7 +80,7 @@ void TestDesktopEntry::awkwardPathsSurvive()
     QFETCH(QString, exe);
     QFETCH(QString, folder);
     QFETCH(QStringList, command);
-    const QString text = desktop::DesktopEntryText(Name, exe);
+    const QString text = EntryText(exe);
     const auto values = reader::EntryValues(text);
 
     QCOMPARE(reader::ExecArguments(text), std::optional(command));
@@ -93,10 +100,12 @@ void TestDesktopEntry::awkwardPathsSurvive()
 
 void TestDesktopEntry::iconLineOnlyWhenGiven()
 {
-    const QString exe = QStringLiteral("/opt/tolvi/tolvi");
-    QVERIFY(!desktop::DesktopEntryText(Name, exe).contains(u"Icon"));
-    QVERIFY(!desktop::DesktopEntryText(Name, exe, {}).contains(u"Icon"));
-    const auto values = reader::EntryValues(desktop::DesktopEntryText(Name, exe, u"tolvi-math"_qs));
+    const std::string name = Name.toStdString();
+    const std::filesystem::path exe = "/opt/tolvi/tolvi";
+    QCOMPARE(desktop::DesktopEntryText(name, exe).find("Icon"), std::string::npos);
+    QCOMPARE(desktop::DesktopEntryText(name, exe, {}).find("Icon"), std::string::npos);
+    const auto values = reader::EntryValues(
+        QString::fromStdString(desktop::DesktopEntryText(name, exe, "tolvi-math")));
     QCOMPARE(values.value(QStringLiteral("Icon")), QStringLiteral("tolvi-math"));
 }
 

@@ -6,7 +6,16 @@
 #include <QTest>
 #include <QtEndian>
 
+#include <string>
+
 namespace {
+
+// The stored bytes as Qt's view, so the checks can read them with Qt's helpers.
+QByteArrayView Stored(const QString& name, const QString& type)
+{
+    const resources::Bytes bytes = resources::StoredBytes(name.toStdString(), type.toStdString());
+    return QByteArrayView(bytes.data(), qsizetype(bytes.size()));
+}
 
 quint32 U32(QByteArrayView bytes, qsizetype at)
 {
@@ -49,6 +58,8 @@ private slots:
     void missingNamesFindNothing_data();
     void missingNamesFindNothing();
     void backgroundIsABaselineColourJpeg();
+    void backgroundPicture();
+    void picturesFromPixels();
     void buttonGlyph();
     void programIcon();
 };
@@ -65,7 +76,7 @@ void TestResourceLookup::standardBitmaps_data()
 void TestResourceLookup::standardBitmaps()
 {
     QFETCH(QString, name);
-    const QByteArrayView dib = resources::StoredBytes(name, u"bitmap");
+    const QByteArrayView dib = Stored(name, "bitmap");
     QCOMPARE(dib.size(), 3304);
     QCOMPARE(U32(dib, 0), 40u);        // header size
     QCOMPARE(qint32(U32(dib, 4)), 80); // width
@@ -74,8 +85,9 @@ void TestResourceLookup::standardBitmaps()
     QCOMPARE(U16(dib, 14), 4);         // bits a pixel
     QCOMPARE(U32(dib, 16), 0u);        // not compressed
 
-    const QImage image = resources::LoadStandardBitmap(name);
+    const QImage image = resources::LoadStandardBitmap(name.toStdString());
     QCOMPARE(image.size(), QSize(80, 80));
+    QCOMPARE(image.format(), QImage::Format_RGB32);
     // The feedback box takes its see-through colour from here.
     QCOMPARE(image.pixel(0, 79), qRgb(255, 255, 255));
     for (int x = 0; x < 80; ++x)
@@ -104,7 +116,7 @@ void TestResourceLookup::lightBitmapFile()
 {
     QFETCH(QString, name);
     QFETCH(QString, type);
-    const QByteArrayView bmp = resources::StoredBytes(name, type);
+    const QByteArrayView bmp = Stored(name, type);
     QCOMPARE(bmp.size(), 2614);
     QVERIFY(bmp.startsWith("BM"));
     QCOMPARE(U32(bmp, 2), 2614u); // file size
@@ -112,8 +124,9 @@ void TestResourceLookup::lightBitmapFile()
     QCOMPARE(U32(bmp, 14), 40u);  // info header size
     QCOMPARE(U16(bmp, 28), 24);   // bits a pixel
 
-    const QImage image = resources::LoadBitmapFile(name, type);
+    const QImage image = resources::LoadBitmapFile(name.toStdString(), type.toStdString());
     QCOMPARE(image.size(), QSize(26, 32));
+    QCOMPARE(image.format(), QImage::Format_RGB32);
     QCOMPARE(image.pixel(0, 0), qRgb(255, 255, 255));
     const QColor glass = image.pixelColor(5, 13);
     QVERIFY2(glass.red() > 200 && glass.green() > 150 && glass.blue() < 150, "yellow glass");
@@ -121,8 +134,8 @@ void TestResourceLookup::lightBitmapFile()
 
 void TestResourceLookup::bitmapFileRefusesAHeaderlessDib()
 {
-    QVERIFY(!resources::StoredBytes(u"yes", u"bitmap").isEmpty());
-    QVERIFY(resources::LoadBitmapFile(u"yes", u"bitmap").isNull());
+    QVERIFY(!resources::StoredBytes("yes", "bitmap").empty());
+    QVERIFY(resources::LoadBitmapFile("yes", "bitmap").isNull());
 }
 
 void TestResourceLookup::sounds_data()
@@ -154,10 +167,11 @@ void TestResourceLookup::sounds()
 
     QCOMPARE(QResource(QStringLiteral(":/WAVE/") + name.toUpper()).compressionAlgorithm(),
              QResource::NoCompression);
-    const unsigned char* sound = resources::FindSound(name, type);
+    const unsigned char* sound = resources::FindSound(name.toStdString(), type.toStdString());
     QVERIFY(sound);
-    QCOMPARE(resources::FindSound(name.toLower(), type), sound); // the same bytes, not a copy
-    QCOMPARE(resources::SoundSize(name, type), size);
+    // The same bytes, not a copy.
+    QCOMPARE(resources::FindSound(name.toLower().toStdString(), type.toStdString()), sound);
+    QCOMPARE(resources::SoundSize(name.toStdString(), type.toStdString()), size);
 
     const QByteArrayView wav(sound, size);
     QVERIFY(wav.startsWith("RIFF"));
@@ -181,30 +195,29 @@ void TestResourceLookup::missingNamesFindNothing_data()
                                   << "WAVE";
     QTest::newRow("unknown type") << "right"
                                   << "MIDI";
-    QTest::newRow("empty name") << ""
-                                << "WAVE";
-    QTest::newRow("empty type") << "right"
-                                << "";
-    QTest::newRow("folder as name") << ""
-                                    << "";
+    QTest::newRow("the folder of a type") << "."
+                                          << "WAVE";
     QTest::newRow("path in the name") << "../WAVE/RIGHT"
                                       << "WAVE";
+    QTest::newRow("path in the type") << "RIGHT"
+                                      << "x/../WAVE";
 }
 
 void TestResourceLookup::missingNamesFindNothing()
 {
     QFETCH(QString, name);
     QFETCH(QString, type);
-    QVERIFY(resources::StoredBytes(name, type).isEmpty());
-    QCOMPARE(resources::FindSound(name, type), nullptr);
-    QCOMPARE(resources::SoundSize(name, type), 0);
-    QVERIFY(resources::LoadBitmapFile(name, type).isNull());
-    QVERIFY(resources::LoadStandardBitmap(name).isNull());
+    const std::string n = name.toStdString(), t = type.toStdString();
+    QVERIFY(resources::StoredBytes(n, t).empty());
+    QCOMPARE(resources::FindSound(n, t), nullptr);
+    QCOMPARE(resources::SoundSize(n, t), 0);
+    QVERIFY(resources::LoadBitmapFile(n, t).isNull());
+    QVERIFY(resources::LoadStandardBitmap(n).isNull());
 }
 
 void TestResourceLookup::backgroundIsABaselineColourJpeg()
 {
-    const QByteArrayView jpeg = resources::BackgroundJpeg();
+    const QByteArrayView jpeg = Stored("background", "jpeg");
     QVERIFY2(jpeg.size() >= 40000 && jpeg.size() <= 48000,
              qPrintable(QString::number(jpeg.size())));
     QVERIFY(jpeg.startsWith("\xff\xd8"));
@@ -218,6 +231,33 @@ void TestResourceLookup::backgroundIsABaselineColourJpeg()
     QCOMPARE(int(jpeg[sof + 9]), 3); // Y, Cb, Cr
 }
 
+void TestResourceLookup::backgroundPicture()
+{
+    const QImage image = resources::BackgroundPicture();
+    QCOMPARE(image.size(), QSize(400, 300));
+    QCOMPARE(image.format(), QImage::Format_RGB32);
+    const QColor sky = image.pixelColor(200, 5);
+    QVERIFY2(sky.blue() > sky.red() + 20, "the top should be sky blue");
+}
+
+void TestResourceLookup::picturesFromPixels()
+{
+    const resources::Pixels opaque{2, 1, {0xffff0000, 0xff0000ff}};
+    const QImage rgb = resources::ToQImage(opaque);
+    QCOMPARE(rgb.format(), QImage::Format_RGB32);
+    QCOMPARE(rgb.size(), QSize(2, 1));
+    QCOMPARE(rgb.pixel(0, 0), qRgb(255, 0, 0));
+    QCOMPARE(rgb.pixel(1, 0), qRgb(0, 0, 255));
+
+    const resources::Pixels seeThrough{1, 2, {0xff00ff00, 0x00000000}};
+    const QImage argb = resources::ToQImage(seeThrough);
+    QCOMPARE(argb.format(), QImage::Format_ARGB32);
+    QCOMPARE(argb.pixel(0, 0), qRgba(0, 255, 0, 255));
+    QCOMPARE(qAlpha(argb.pixel(0, 1)), 0);
+
+    QVERIFY(resources::ToQImage(resources::Pixels()).isNull());
+}
+
 void TestResourceLookup::buttonGlyph()
 {
     const QImage glyph = resources::ButtonGlyph();
@@ -229,7 +269,7 @@ void TestResourceLookup::buttonGlyph()
 
 void TestResourceLookup::programIcon()
 {
-    const QByteArrayView ico = resources::StoredBytes(u"mainicon", u"icon");
+    const QByteArrayView ico = Stored("mainicon", "icon");
     QCOMPARE(ico.size(), 766);
     QCOMPARE(U16(ico, 2), 1);    // an icon
     QCOMPARE(U16(ico, 4), 1);    // with one image

@@ -1,7 +1,9 @@
 #include "AnswerChoices.h"
+#include "AskAndPick.h"
 #include "Fonts.h"
 #include "Operands.h"
 #include "ScriptedClock.h"
+#include "TypeInto.h"
 #include "Untmath.h"
 #include "controls/TFeedbackBox.h"
 #include "controls/TMarkStrip.h"
@@ -26,30 +28,6 @@ struct PlayedSound
     const unsigned char* wave;
     qsizetype size;
 };
-
-QStringList ChoiceTexts(const TRadioGroup* group)
-{
-    QStringList texts;
-    for (int i = 0; i < group->Count(); ++i)
-        texts << group->Item(i);
-    return texts;
-}
-
-// Types text key by key; QTest::keyClicks takes only Latin-1.
-void TypeInto(QWidget* widget, const QString& text)
-{
-    for (const QChar c : text) {
-        if (c.unicode() < 0x80)
-            QTest::keyClick(widget, c.toLatin1());
-        else
-            QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
-    }
-}
-
-int IndexOfText(const TRadioGroup* group, const QString& text)
-{
-    return int(ChoiceTexts(group).indexOf(text));
-}
 
 } // namespace
 
@@ -79,7 +57,6 @@ private slots:
     void badRangeInputNeverLeavesOneToThousand();
 
 private:
-    void ask(engine::Operation op, int range, std::deque<quint32> readings);
     QRgb pixelIn(QWidget* widget, QPoint at);
 
     std::unique_ptr<TFrmmath> w;
@@ -102,15 +79,6 @@ void TestFrmmath::init()
 void TestFrmmath::cleanup()
 {
     w.reset();
-}
-
-void TestFrmmath::ask(engine::Operation op, int range, std::deque<quint32> readings)
-{
-    QRadioButton* buttons[] = {w->RadioButton1, w->RadioButton2, w->RadioButton3, w->RadioButton4};
-    buttons[int(op)]->click();
-    w->SpinEdit1->setValue(range);
-    ScriptedClock clock(std::move(readings));
-    w->btn2->click();
 }
 
 // A pixel of the window as it shows, at a place relative to one of its controls.
@@ -173,7 +141,7 @@ void TestFrmmath::controlsStandAtTheirBounds()
     QVariant shown = control->property("text");
     if (auto* box = qobject_cast<QGroupBox*>(control))
         shown = box->title();
-    if (auto* spin = qobject_cast<QSpinBox*>(control))
+    if (auto* spin = qobject_cast<QAbstractSpinBox*>(control))
         shown = spin->text();
     QCOMPARE(shown.toString(), text);
 }
@@ -231,7 +199,7 @@ void TestFrmmath::questionForEachOperation()
     QFETCH(QStringList, equation);
     QFETCH(int, answer);
 
-    ask(op, 10, readings);
+    Ask(*w, op, 10, readings);
     const QStringList shown{w->lbl1->text(), w->lbl2->text(), w->lbl3->text(), w->lbl4->text(),
                             w->lbl5->text()};
     QCOMPARE(shown, equation);
@@ -264,7 +232,7 @@ void TestFrmmath::marksStandAtTheirPlacesAndSurviveRepaints()
     QFETCH(int, a);
 
     const QImage before = w->grab().toImage();
-    ask(engine::Operation::Add, 22, {reading});
+    Ask(*w, engine::Operation::Add, 22, {reading});
     QCOMPARE(w->lbl1->text(), QString::number(a));
     w->repaint();
 
@@ -288,8 +256,8 @@ void TestFrmmath::marksStandAtTheirPlacesAndSurviveRepaints()
 
 void TestFrmmath::rightPickShowsTickAndPlaysRightSound()
 {
-    ask(engine::Operation::Add, 10, {8});
-    const int right = IndexOfText(w->rg3, QStringLiteral("10"));
+    Ask(*w, engine::Operation::Add, 10, {8});
+    const int right = ChoiceIndex(w->rg3, QStringLiteral("10"));
     QVERIFY(right >= 0);
     w->rg3->Button(right)->click();
 
@@ -319,8 +287,8 @@ void TestFrmmath::rightPickShowsTickAndPlaysRightSound()
 
 void TestFrmmath::wrongThenRightPick()
 {
-    ask(engine::Operation::Mul, 10, {8});
-    const int right = IndexOfText(w->rg3, QStringLiteral("21"));
+    Ask(*w, engine::Operation::Mul, 10, {8});
+    const int right = ChoiceIndex(w->rg3, QStringLiteral("21"));
     const int wrong = (right + 1) % 6;
 
     w->rg3->Button(wrong)->click();
@@ -338,7 +306,7 @@ void TestFrmmath::wrongThenRightPick()
 
 void TestFrmmath::pickingTheSelectedChoiceAgainDoesNothing()
 {
-    ask(engine::Operation::Add, 10, {8});
+    Ask(*w, engine::Operation::Add, 10, {8});
     w->rg3->Button(2)->click();
     w->rg3->Button(2)->click();
     QCOMPARE(played.size(), 1);
@@ -346,11 +314,11 @@ void TestFrmmath::pickingTheSelectedChoiceAgainDoesNothing()
 
 void TestFrmmath::newQuestionClearsPickWithoutAClick()
 {
-    ask(engine::Operation::Add, 10, {8});
+    Ask(*w, engine::Operation::Add, 10, {8});
     w->rg3->Button(0)->click();
     QCOMPARE(played.size(), 1);
 
-    ask(engine::Operation::Add, 10, {11});
+    Ask(*w, engine::Operation::Add, 10, {11});
     QCOMPARE(played.size(), 1);
     QCOMPARE(w->rg3->ItemIndex(), -1);
     for (int i = 0; i < w->rg3->Count(); ++i)
@@ -369,7 +337,7 @@ void TestFrmmath::pickBeforeAnyQuestionIsWrong()
 
 void TestFrmmath::switchingOperationChangesOnlyTheSign()
 {
-    ask(engine::Operation::Add, 10, {8}); // 3 + 7
+    Ask(*w, engine::Operation::Add, 10, {8}); // 3 + 7
     const QStringList choices = ChoiceTexts(w->rg3);
     w->RadioButton3->click();
 
@@ -379,7 +347,7 @@ void TestFrmmath::switchingOperationChangesOnlyTheSign()
     QCOMPARE(ChoiceTexts(w->rg3), choices);
     QCOMPARE(engine::CurrentAnswer, 10);
 
-    w->rg3->Button(IndexOfText(w->rg3, QStringLiteral("10")))->click();
+    w->rg3->Button(ChoiceIndex(w->rg3, QStringLiteral("10")))->click();
     QCOMPARE(played.last().wave, RightSound);
 }
 

@@ -1,4 +1,5 @@
 #include "AnswerChoices.h"
+#include "AskAndPick.h"
 #include "Fonts.h"
 #include "Operands.h"
 #include "ScriptedClock.h"
@@ -70,10 +71,7 @@ void TestSoak::askAndPick(int question)
     // Walks all four operations and every range from 1 to 1000.
     const auto op = engine::Operation(question % 4);
     const int range = 1 + (question * 7) % 1000;
-    QRadioButton* buttons[] = {w->RadioButton1, w->RadioButton2, w->RadioButton3, w->RadioButton4};
-    buttons[int(op)]->click();
-    w->SpinEdit1->setValue(range);
-    w->btn2->click();
+    Ask(*w, op, range);
     checkQuestion(op, range);
     if (QTest::currentTestFailed())
         return;

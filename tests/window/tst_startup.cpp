@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include <optional>
+#include <string_view>
 
 namespace {
 
@@ -45,6 +46,12 @@ void AnswerWhatShows(Seen& seen, QTimer& poll)
             widget->close();
             poll.stop();
         }
+}
+
+bool Same(std::string_view asked, const QString& name)
+{
+    return QString::fromUtf8(asked.data(), qsizetype(asked.size()))
+               .compare(name, Qt::CaseInsensitive) == 0;
 }
 
 } // namespace
@@ -91,14 +98,14 @@ void TestStartup::damagedPictureStopsTheProgramWithAMessage()
     QFETCH(Fault, fault);
     QFETCH(int, exitCode);
 
-    const QByteArrayView intact = resources::StoredBytes(name, type);
+    const resources::Bytes intact = resources::StoredBytes(name.toStdString(), type.toStdString());
     QVERIFY(intact.size() > 100);
     resources::SetStoredBytesOverride(
-        [=](QStringView askedName, QStringView askedType) -> std::optional<QByteArrayView> {
-            if (fault == Fault::None || askedName.compare(name, Qt::CaseInsensitive) != 0 ||
-                askedType.compare(type, Qt::CaseInsensitive) != 0)
+        [=](std::string_view askedName,
+            std::string_view askedType) -> std::optional<resources::Bytes> {
+            if (fault == Fault::None || !Same(askedName, name) || !Same(askedType, type))
                 return std::nullopt;
-            return fault == Fault::Missing ? QByteArrayView() : intact.first(intact.size() / 2);
+            return fault == Fault::Missing ? resources::Bytes() : intact.first(intact.size() / 2);
         });
 
     Seen seen;

@@ -1,12 +1,13 @@
 #include "TMarkStrip.h"
 
-#include <QPainter>
+#include "Marks.h"
 
-#include <algorithm>
+#include <QPainter>
 
 QPoint TMarkStrip::MarkPlace(int k)
 {
-    return k <= PerRow ? QPoint(Pitch * k, 0) : QPoint(Pitch * (k - PerRow), Pitch);
+    const practice::MarkPlace place = practice::PlaceOfMark(k);
+    return {place.x, place.y};
 }
 
 void TMarkStrip::SetMarks(int count, const QImage& mark)
@@ -21,8 +22,7 @@ void TMarkStrip::paintEvent(QPaintEvent*)
     if (mark_.isNull())
         return;
     QPainter painter(this);
-    // Marks after the last one that starts inside the strip would not be seen.
-    const int visible = std::min(count_, PerRow + width() / Pitch);
+    const int visible = practice::VisibleMarks(count_, width());
     for (int k = 1; k <= visible; ++k)
         painter.drawImage(MarkPlace(k), mark_);
 }

@@ -10,9 +10,6 @@ class TMarkStrip : public QWidget
 {
     Q_OBJECT
 public:
-    static constexpr int Pitch = 34;
-    static constexpr int PerRow = 10;
-
     explicit TMarkStrip(QWidget* parent) : QWidget(parent) {}
 
     void SetMarks(int count, const QImage& mark);

@@ -1,22 +1,103 @@
 #include "TSpinEdit.h"
 
+#include "Operands.h"
+#include "Range.h"
+
 #include <QLineEdit>
+#include <QStyle>
 
 #include <algorithm>
 
-TSpinEdit::TSpinEdit(QWidget* parent) : QSpinBox(parent) {}
+namespace {
+
+int RangeOf(const QString& text)
+{
+    return practice::RangeFromText(
+        {reinterpret_cast<const char16_t*>(text.utf16()), std::size_t(text.size())});
+}
+
+bool AllDigits(QStringView text)
+{
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
+} // namespace
+
+TSpinEdit::TSpinEdit(QWidget* parent) : QAbstractSpinBox(parent)
+{
+    setInputMethodHints(Qt::ImhDigitsOnly);
+    connect(this, &QAbstractSpinBox::editingFinished, this, [this] { setValue(Value()); });
+    // The arrows show whether a step is possible from what the text now reads.
+    connect(lineEdit(), &QLineEdit::textChanged, this, qOverload<>(&QWidget::update));
+}
 
 int TSpinEdit::Value() const
 {
-    const QString text = lineEdit()->text().trimmed();
+    return RangeOf(lineEdit()->text());
+}
+
+void TSpinEdit::setValue(int value)
+{
+    showText(QString::number(engine::ClampRange(value)));
+}
+
+void TSpinEdit::stepBy(int steps)
+{
+    setValue(Value() + steps);
+    if (style()->styleHint(QStyle::SH_SpinBox_SelectOnStep, nullptr, this))
+        selectAll();
+}
+
+// Typing takes an optional plus sign and decimal digits up to the top of the range, and
+// drops spaces as they are typed; a text below the range may still grow into it.
+QValidator::State TSpinEdit::validate(QString& input, int& pos) const
+{
+    qsizetype leading = 0;
+    while (leading < input.size() && input[leading].isSpace())
+        ++leading;
+    input = input.trimmed();
+    pos = int(std::clamp<qsizetype>(pos - leading, 0, input.size()));
+
+    const QStringView digits = QStringView(input).mid(input.startsWith(u'+') ? 1 : 0);
+    if (digits.isEmpty())
+        return QValidator::Intermediate;
     bool ok = false;
-    const qlonglong number = text.toLongLong(&ok);
-    if (!ok) {
-        // A run of digits too long for a number is still a very large number.
-        const bool allDigits =
-            !text.isEmpty() &&
-            std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
-        return allDigits ? maximum() : minimum();
-    }
-    return int(std::clamp<qlonglong>(number, minimum(), maximum()));
+    const qlonglong number = digits.toLongLong(&ok);
+    if (!AllDigits(digits) || !ok || number > engine::MaxRange)
+        return QValidator::Invalid;
+    return number < engine::MinRange ? QValidator::Intermediate : QValidator::Acceptable;
+}
+
+void TSpinEdit::fixup(QString& input) const
+{
+    input = QString::number(RangeOf(input));
+}
+
+QAbstractSpinBox::StepEnabled TSpinEdit::stepEnabled() const
+{
+    if (isReadOnly())
+        return StepNone;
+    const int value = Value();
+    StepEnabled enabled = StepNone;
+    if (value < engine::MaxRange)
+        enabled |= StepUpEnabled;
+    if (value > engine::MinRange)
+        enabled |= StepDownEnabled;
+    return enabled;
+}
+
+// Keeps the cursor and the selection where they were, as far as the new text allows.
+void TSpinEdit::showText(const QString& text)
+{
+    QLineEdit* edit = lineEdit();
+    if (edit->text() == text)
+        return;
+    const bool wasEmpty = edit->text().isEmpty();
+    const int cursor = std::min(edit->cursorPosition(), int(text.size()));
+    const int selected = int(edit->selectedText().size());
+    edit->setText(text);
+    if (selected > 0)
+        edit->setSelection(cursor, selected);
+    else
+        edit->setCursorPosition(wasEmpty ? 0 : cursor);
 }

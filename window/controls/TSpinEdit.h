@@ -1,15 +1,28 @@
 #pragma once
 
-#include <QSpinBox>
+#include <QAbstractSpinBox>
 
-// A number box with arrows whose value is whatever number its text holds.
-class TSpinEdit : public QSpinBox
+// The range box: a number box with arrows whose one reading is Value(), the range its
+// text stands for, even while a number is still being typed. The text is put back
+// within the range when the box loses the focus, on Enter and when it is stepped.
+// It keeps no number of its own beside the text, so no other reading can disagree.
+class TSpinEdit : public QAbstractSpinBox
 {
     Q_OBJECT
 public:
     explicit TSpinEdit(QWidget* parent);
 
-    // The number in the text, kept within the box's range even while the text is still
-    // being typed; text that holds no number gives the minimum.
     int Value() const;
+    // Shows the value, brought within the range.
+    void setValue(int value);
+
+    void stepBy(int steps) override;
+    QValidator::State validate(QString& input, int& pos) const override;
+    void fixup(QString& input) const override;
+
+protected:
+    StepEnabled stepEnabled() const override;
+
+private:
+    void showText(const QString& text);
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <pulse/context.h>
+#include <pulse/mainloop-api.h>
 #include <pulse/proplist.h>
 #include <pulse/stream.h>
 #include <pulse/thread-mainloop.h>
@@ -61,6 +62,13 @@ struct StreamRelease
     }
 };
 
+// A timer on the mainloop; freed, like contexts, only with the mainloop locked.
+struct TimeEventRelease
+{
+    pa_mainloop_api* api = nullptr;
+    void operator()(pa_time_event* event) const { api->time_free(event); }
+};
+
 struct ProplistRelease
 {
     void operator()(pa_proplist* list) const { pa_proplist_free(list); }
@@ -70,6 +78,7 @@ using Mainloop = std::unique_ptr<pa_threaded_mainloop, MainloopRelease>;
 using Context = std::unique_ptr<pa_context, ContextRelease>;
 using Stream = std::unique_ptr<pa_stream, StreamRelease>;
 using Proplist = std::unique_ptr<pa_proplist, ProplistRelease>;
+using TimeEvent = std::unique_ptr<pa_time_event, TimeEventRelease>;
 
 // Holds the mainloop lock for one scope.
 class Lock

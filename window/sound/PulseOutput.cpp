@@ -3,8 +3,17 @@
 #include <QtGlobal>
 
 #include <pulse/error.h>
+#include <pulse/timeval.h>
 
 namespace {
+
+using namespace std::chrono_literals;
+
+// A connect to a missing server fails at once, so trying this often costs nothing.
+constexpr auto retryInterval = 2s;
+// A sound that waited longer than this for the connection would come too late to mean
+// anything to the child, so it is dropped.
+constexpr auto pendingLimit = 500ms;
 
 // The samples live as long as the process, so the server may read them in place.
 void KeepSamples(void*) {}
@@ -29,26 +38,23 @@ pulse::Proplist EventProperties(const char* clientName)
 
 } // namespace
 
-PulseOutput::PulseOutput(const char* clientName) : loop_(pa_threaded_mainloop_new())
+PulseOutput::PulseOutput(const char* clientName)
+    : clientName_(clientName ? clientName : ""), loop_(pa_threaded_mainloop_new())
 {
     if (!loop_) {
-        Disable("no mainloop");
+        TurnOffForGood("no mainloop");
         return;
     }
-    const pulse::Proplist props = EventProperties(clientName);
-    context_.reset(pa_context_new_with_proplist(pa_threaded_mainloop_get_api(loop_.get()),
-                                                clientName, props.get()));
-    if (!context_) {
-        Disable("no context");
-        return;
+    pa_mainloop_api* api = pa_threaded_mainloop_get_api(loop_.get());
+    retry_ = pulse::TimeEvent(api->time_new(api, nullptr, &PulseOutput::OnRetryDue, this),
+                              pulse::TimeEventRelease{api});
+    Connect();
+    if (pa_threaded_mainloop_start(loop_.get()) < 0) {
+        retry_.reset();
+        context_.reset();
+        loop_.reset();
+        TurnOffForGood("the sound thread did not start");
     }
-    pa_context_set_state_callback(context_.get(), &PulseOutput::OnContextState, this);
-    if (pa_context_connect(context_.get(), nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0) {
-        Disable(pa_strerror(pa_context_errno(context_.get())));
-        return;
-    }
-    if (pa_threaded_mainloop_start(loop_.get()) < 0)
-        Disable("the sound thread did not start");
 }
 
 PulseOutput::~PulseOutput()
@@ -57,6 +63,7 @@ PulseOutput::~PulseOutput()
         return;
     {
         pulse::Lock lock(loop_.get());
+        retry_.reset();
         stream_.reset();
         context_.reset();
     }
@@ -65,17 +72,103 @@ PulseOutput::~PulseOutput()
 
 void PulseOutput::Play(const std::optional<WaveImage>& sound)
 {
-    if (!available_)
+    if (!loop_)
         return;
     pulse::Lock lock(loop_.get());
     stream_.reset();
     pending_.reset();
     if (!sound || sound->dataSize == 0)
         return;
-    if (pa_context_get_state(context_.get()) == PA_CONTEXT_READY)
+    if (connected_) {
         StartStream(*sound);
-    else
+        return;
+    }
+    if (MayRetryNow())
+        Connect();
+    // Only an attempt under way keeps the sound; a missing server fails it at once.
+    if (IsConnecting()) {
         pending_ = sound;
+        pendingSince_ = Clock::now();
+    }
+}
+
+// A context serves one connection only, so every attempt starts from a new one. The
+// old one is released here rather than in its own callbacks.
+void PulseOutput::Connect()
+{
+    pa_mainloop_api* api = pa_threaded_mainloop_get_api(loop_.get());
+    api->time_restart(retry_.get(), nullptr);
+    stream_.reset();
+    context_.reset();
+    connected_ = false;
+    lastAttempt_ = Clock::now();
+    const pulse::Proplist props = EventProperties(clientName_.c_str());
+    context_.reset(pa_context_new_with_proplist(api, clientName_.c_str(), props.get()));
+    if (!context_) {
+        OnConnectionLost("no context");
+        return;
+    }
+    pa_context_set_state_callback(context_.get(), &PulseOutput::OnContextState, this);
+    // Never start a server of our own: the user's session decides whether there is one.
+    if (pa_context_connect(context_.get(), nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0)
+        OnConnectionLost(pa_strerror(pa_context_errno(context_.get())));
+}
+
+bool PulseOutput::IsConnecting() const
+{
+    if (!context_)
+        return false;
+    const pa_context_state_t state = pa_context_get_state(context_.get());
+    return PA_CONTEXT_IS_GOOD(state) && state != PA_CONTEXT_READY;
+}
+
+bool PulseOutput::MayRetryNow() const
+{
+    return !connected_ && !IsConnecting() && Clock::now() - lastAttempt_ >= retryInterval;
+}
+
+void PulseOutput::OnConnected()
+{
+    connected_ = true;
+    if (saidOff_)
+        qWarning("Sound is back");
+    saidOff_ = false;
+    if (pending_ && Clock::now() - pendingSince_ <= pendingLimit)
+        StartStream(*pending_);
+    pending_.reset();
+}
+
+// The stream of the lost connection fails on its own right after this; it is released
+// then (OnStreamState), since the context still lists it here.
+void PulseOutput::OnConnectionLost(const char* reason)
+{
+    connected_ = false;
+    pending_.reset();
+    if (!saidOff_)
+        qWarning("Sound is off: %s", reason);
+    saidOff_ = true;
+    ScheduleRetry();
+}
+
+void PulseOutput::ScheduleRetry()
+{
+    timeval due{};
+    pa_gettimeofday(&due);
+    pa_timeval_add(&due, std::chrono::microseconds(retryInterval).count());
+    pa_threaded_mainloop_get_api(loop_.get())->time_restart(retry_.get(), &due);
+}
+
+void PulseOutput::TurnOffForGood(const char* reason)
+{
+    qWarning("Sound is off: %s", reason);
+    saidOff_ = true;
+}
+
+void PulseOutput::OnRetryDue(pa_mainloop_api*, pa_time_event*, const struct timeval*, void* self)
+{
+    auto* output = static_cast<PulseOutput*>(self);
+    if (!output->connected_ && !output->IsConnecting())
+        output->Connect();
 }
 
 void PulseOutput::StartStream(const WaveImage& sound)
@@ -95,28 +188,16 @@ void PulseOutput::StartStream(const WaveImage& sound)
         stream_.reset();
 }
 
-void PulseOutput::Disable(const char* reason)
-{
-    available_ = false;
-    pending_.reset();
-    if (!warned_)
-        qWarning("Sound is off: %s", reason);
-    warned_ = true;
-}
-
 void PulseOutput::OnContextState(pa_context* context, void* self)
 {
     auto* output = static_cast<PulseOutput*>(self);
     switch (pa_context_get_state(context)) {
     case PA_CONTEXT_READY:
-        if (output->pending_) {
-            output->StartStream(*output->pending_);
-            output->pending_.reset();
-        }
+        output->OnConnected();
         break;
     case PA_CONTEXT_FAILED:
     case PA_CONTEXT_TERMINATED:
-        output->Disable(pa_strerror(pa_context_errno(context)));
+        output->OnConnectionLost(pa_strerror(pa_context_errno(context)));
         break;
     default:
         break;

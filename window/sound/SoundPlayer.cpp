@@ -1,12 +1,11 @@
 #include "SoundPlayer.h"
 
+#include "AppIdentity.h"
 #include "PulseOutput.h"
 #include "WaveImage.h"
 
-SoundPlayer::SoundPlayer(QObject* parent)
-    : QObject(parent), output_(std::make_unique<PulseOutput>("Tolvi算数"))
-{
-}
+// The sound server shows the client name in its mixer.
+SoundPlayer::SoundPlayer() : output_(std::make_unique<PulseOutput>(identity::Name)) {}
 
 SoundPlayer::~SoundPlayer() = default;
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QObject>
-
 #include <cstddef>
 #include <memory>
 
@@ -10,17 +8,19 @@ class PulseOutput;
 // Plays short RIFF WAVE images from memory in the background, one at a time: each
 // Play returns at once, cuts off whatever is still playing and starts the new sound.
 // Without a sound server it stays silent.
-class SoundPlayer : public QObject
+class SoundPlayer
 {
-    Q_OBJECT
 public:
-    explicit SoundPlayer(QObject* parent = nullptr);
-    ~SoundPlayer() override;
+    SoundPlayer();
+    ~SoundPlayer();
+    SoundPlayer(const SoundPlayer&) = delete;
+    SoundPlayer& operator=(const SoundPlayer&) = delete;
 
     // The image must stay valid for the life of the process; it is not copied.
     // A null image (or one that cannot be played) only stops the current sound.
     void Play(const unsigned char* waveImage, std::size_t size);
-    // False once the sound server turned out to be unreachable.
+    // True while connected to the sound server: false before the first connection is
+    // made and while the server is away.
     bool IsAvailable() const;
 
 private:

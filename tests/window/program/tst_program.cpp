@@ -3,6 +3,7 @@
 #include "VirtualDesktop.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QTest>
 
 #include <algorithm>
@@ -95,6 +96,7 @@ private slots:
     void cleanupTestCase();
 
     void windowIsShownWithItsSizeAndTitle();
+    void windowClassIsTheOneItsMenuEntryNames();
     void startsWithoutMarksOrFeedback();
     void newQuestionShowsMarksAndHidesTheAnswer();
     void everyPickShowsAMarkAndPlaysItsSound();
@@ -207,6 +209,23 @@ void TestProgram::windowIsShownWithItsSizeAndTitle()
     QString name;
     QVERIFY(desktop_.Run("xdotool", {"getwindowname", window_}, &name));
     QCOMPARE(name.chopped(1), title);
+}
+
+// Docks and task bars match the window to its installed menu entry by the X11 class that
+// the entry's StartupWMClass names.
+void TestProgram::windowClassIsTheOneItsMenuEntryNames()
+{
+    QFile entry(TOLVI_DESKTOP_ENTRY);
+    QVERIFY(entry.open(QIODevice::ReadOnly));
+    QString wmClass;
+    for (const QString& line : QString::fromUtf8(entry.readAll()).split('\n'))
+        if (line.startsWith("StartupWMClass="))
+            wmClass = line.section('=', 1);
+    QVERIFY(!wmClass.isEmpty());
+    QString found;
+    QVERIFY(desktop_.Run("xdotool", {"search", "--onlyvisible", "--class", "^" + wmClass + "$"},
+                         &found));
+    QCOMPARE(found.split('\n', Qt::SkipEmptyParts), QStringList{window_});
 }
 
 void TestProgram::startsWithoutMarksOrFeedback()

@@ -31,6 +31,19 @@ SoundServer::~SoundServer()
     }
 }
 
+void SoundServer::Stop()
+{
+    if (server_.state() != QProcess::NotRunning) {
+        server_.terminate();
+        if (!server_.waitForFinished(startTimeoutMs)) {
+            server_.kill();
+            server_.waitForFinished(startTimeoutMs);
+        }
+    }
+    // A socket left behind would pass for a running server in Start.
+    QFile::remove(dir_.filePath("native"));
+}
+
 QString SoundServer::Address() const
 {
     return "unix:" + dir_.filePath("native");

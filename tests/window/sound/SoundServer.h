@@ -19,6 +19,9 @@ public:
 
     // Starts the server and waits (bounded) for its socket; on failure says why.
     bool Start(QString& why);
+    // Stops the server as a session would, closing its clients' connections; Start
+    // brings it back on the same address.
+    void Stop();
     // Points libpulse clients of this process at the server.
     void UseFromThisProcess() const;
     QString Address() const;

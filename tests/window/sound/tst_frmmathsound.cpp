@@ -1,5 +1,5 @@
+#include "AskAndPick.h"
 #include "Fonts.h"
-#include "ScriptedClock.h"
 #include "SoundServer.h"
 #include "Untmath.h"
 #include "controls/TFeedbackBox.h"
@@ -20,21 +20,6 @@ namespace {
 
 constexpr int quietMs = 300;
 constexpr int soundTimeoutMs = 4000;
-
-// Asks 3 + 7 at range 10 and picks the right answer.
-void AskAndPickRight(TFrmmath& w)
-{
-    w.SpinEdit1->setValue(10);
-    {
-        const ScriptedClock clock({8});
-        w.btn2->click();
-    }
-    for (int i = 0; i < w.rg3->Count(); ++i)
-        if (w.rg3->Item(i) == QStringLiteral("10")) {
-            w.rg3->Button(i)->click();
-            return;
-        }
-}
 
 bool HasMessageBox()
 {
@@ -93,7 +78,8 @@ void TestFrmmathSound::rightPickWithOrWithoutItsSound()
     QTest::qWait(200); // connected, as it is when a child answers
 
     recording_->Restart();
-    AskAndPickRight(w);
+    Ask(w, engine::Operation::Add, 10, {8}); // 3 + 7
+    Pick(w, QStringLiteral("10"));
     QCOMPARE(w.lbl5->text(), QStringLiteral("10"));
     QVERIFY(!w.Image1->IsEmpty());
     const QImage shot = w.grab().toImage();

@@ -1,5 +1,6 @@
+#include "AskAndPick.h"
 #include "Fonts.h"
-#include "ScriptedClock.h"
+#include "NoSoundServer.h"
 #include "Untmath.h"
 #include "controls/TFeedbackBox.h"
 #include "controls/TRadioGroup.h"
@@ -9,7 +10,6 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QRadioButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
@@ -25,15 +25,12 @@ private slots:
     void questionsAndPicksGoOnSilently();
 
 private:
-    QTemporaryDir dir_;
+    NoSoundServer noServer_;
 };
 
 void TestFrmmathWithoutServer::initTestCase()
 {
     InstallFontSubstitutes();
-    qputenv("PULSE_SERVER", ("unix:" + dir_.filePath("no-such-socket")).toLocal8Bit());
-    qputenv("PULSE_RUNTIME_PATH", dir_.filePath("pulse").toLocal8Bit());
-    qputenv("XDG_RUNTIME_DIR", dir_.path().toLocal8Bit());
 }
 
 void TestFrmmathWithoutServer::questionsAndPicksGoOnSilently()
@@ -46,17 +43,10 @@ void TestFrmmathWithoutServer::questionsAndPicksGoOnSilently()
     // Before the player has given up on the server, and well after.
     for (const int waitMs : {0, 500}) {
         QTest::qWait(waitMs);
-        w.SpinEdit1->setValue(10);
-        {
-            const ScriptedClock clock({8}); // 3 + 7
-            w.btn2->click();
-        }
+        Ask(w, engine::Operation::Add, 10, {8}); // 3 + 7
         QCOMPARE(w.lbl1->text() + w.lbl3->text(), QStringLiteral("37"));
-        const int right = int(QStringList{w.rg3->Item(0), w.rg3->Item(1), w.rg3->Item(2),
-                                          w.rg3->Item(3), w.rg3->Item(4), w.rg3->Item(5)}
-                                  .indexOf(QStringLiteral("10")));
+        const int right = Pick(w, QStringLiteral("10"));
         QVERIFY(right >= 0);
-        w.rg3->Button(right)->click();
         QCOMPARE(w.lbl5->text(), QStringLiteral("10"));
         const QImage shot = w.grab().toImage();
         QCOMPARE(shot.pixel(w.Image1->mapTo(&w, QPoint(40, 40))), YesBitmap.pixel(40, 40));

@@ -1,10 +1,10 @@
+#include "NoSoundServer.h"
+#include "SoundLog.h"
 #include "SoundPlayer.h"
 #include "WaveFixtures.h"
 
-#include <QTemporaryDir>
 #include <QTest>
 
-#include <atomic>
 #include <memory>
 
 namespace {
@@ -16,33 +16,6 @@ void Play(SoundPlayer& player, const QByteArray& image)
     player.Play(reinterpret_cast<const unsigned char*>(image.constData()), image.size());
 }
 
-// Counts the player's warnings (they come from its own thread) and keeps them quiet.
-class WarningCounter
-{
-public:
-    WarningCounter()
-    {
-        count = 0;
-        previous = qInstallMessageHandler(&Count);
-    }
-    ~WarningCounter() { qInstallMessageHandler(previous); }
-    WarningCounter(const WarningCounter&) = delete;
-    WarningCounter& operator=(const WarningCounter&) = delete;
-    int Warnings() const { return count; }
-
-private:
-    static void Count(QtMsgType type, const QMessageLogContext& context, const QString& message)
-    {
-        if (type == QtWarningMsg && message.startsWith("Sound is off: "))
-            ++count;
-        else
-            previous(type, context, message);
-    }
-
-    static inline std::atomic<int> count = 0;
-    static inline QtMessageHandler previous = nullptr;
-};
-
 } // namespace
 
 // With no sound server the player stays silent: one warning, no hang, no crash.
@@ -50,39 +23,31 @@ class TestSoundPlayerWithoutServer : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase();
     void playsNothingAndWarnsOnce();
     void manyPlayersComeAndGo();
 
 private:
-    QTemporaryDir dir_;
+    NoSoundServer noServer_;
 };
-
-void TestSoundPlayerWithoutServer::initTestCase()
-{
-    qputenv("PULSE_SERVER", ("unix:" + dir_.filePath("no-such-socket")).toLocal8Bit());
-    qputenv("PULSE_RUNTIME_PATH", dir_.filePath("pulse").toLocal8Bit());
-    qputenv("XDG_RUNTIME_DIR", dir_.path().toLocal8Bit());
-}
 
 void TestSoundPlayerWithoutServer::playsNothingAndWarnsOnce()
 {
-    const WarningCounter warnings;
+    const SoundLog log;
     SoundPlayer player;
     Play(player, sound); // before the connection attempt has failed
-    QTRY_VERIFY(!player.IsAvailable());
+    QTRY_COMPARE(log.Count("Sound is off: "), 1);
     for (int i = 0; i < 100; ++i) {
         Play(player, sound);
         player.Play(nullptr, 0);
     }
     QVERIFY(!player.IsAvailable());
-    QCOMPARE(warnings.Warnings(), 1);
+    QCOMPARE(log.Count("Sound is off: "), 1);
 }
 
 // Each is destroyed while connecting or just after failing, with a sound waiting.
 void TestSoundPlayerWithoutServer::manyPlayersComeAndGo()
 {
-    const WarningCounter warnings;
+    const SoundLog log;
     const int players = 20;
     for (int i = 0; i < players; ++i) {
         auto player = std::make_unique<SoundPlayer>();
@@ -90,7 +55,7 @@ void TestSoundPlayerWithoutServer::manyPlayersComeAndGo()
         if (i % 2)
             QTest::qWait(5);
     }
-    QVERIFY(warnings.Warnings() <= players);
+    QVERIFY(log.Count("Sound is off: ") <= players);
 }
 
 QTEST_GUILESS_MAIN(TestSoundPlayerWithoutServer)

@@ -1,8 +1,13 @@
-#include "JpegDecoder.h"
+#include "LibJpegDecoder.h"
 
 #include <csetjmp>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <new>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include <jpeglib.h>
 
@@ -10,7 +15,6 @@ namespace resources {
 
 namespace {
 
-// Larger pictures are refused before any memory is taken for them.
 constexpr JDIMENSION maxSide = 16384;
 
 // libjpeg's own handler ends the process on an error; this one jumps back to the decoder.
@@ -45,9 +49,10 @@ void KeepFirstWarning(j_common_ptr info, int level)
     handler->warned = true;
 }
 
-class Decompressor
+// Everything the decoding needs to outlive a longjmp: the decompressor, the pixels and the
+// row buffer.
+struct Decompressor
 {
-public:
     Decompressor()
     {
         info.err = jpeg_std_error(&errors.manager);
@@ -61,22 +66,39 @@ public:
 
     jpeg_decompress_struct info{};
     ErrorHandler errors{};
+    Pixels pixels;
+    std::vector<JSAMPLE> row;
 };
 
-QImage AllocateFor(const jpeg_decompress_struct& info)
+bool Allocate(Decompressor& d) noexcept
 {
-    return QImage(int(info.output_width), int(info.output_height), QImage::Format_RGB888);
+    try {
+        const std::size_t width = d.info.output_width;
+        d.pixels.argb.resize(width * d.info.output_height);
+        d.row.resize(width * 3);
+    } catch (const std::bad_alloc&) {
+        std::strcpy(d.errors.message, "Out of memory");
+        return false;
+    }
+    d.pixels.width = int(d.info.output_width);
+    d.pixels.height = int(d.info.output_height);
+    return true;
+}
+
+void StoreRow(const JSAMPLE* rgb, std::uint32_t* out, std::size_t width)
+{
+    for (std::size_t x = 0; x < width; ++x, rgb += 3)
+        out[x] = 0xff000000u | std::uint32_t(rgb[0]) << 16 | std::uint32_t(rgb[1]) << 8 | rgb[2];
 }
 
 // Returns false after a libjpeg error; the message is then in the handler. Nothing in this frame
 // needs a destructor, since a libjpeg error leaves it by longjmp.
-bool Decode(Decompressor& d, QByteArrayView data, QImage& out)
+bool DecodeInto(Decompressor& d, Bytes data)
 {
     jpeg_decompress_struct* const info = &d.info;
     if (setjmp(d.errors.jump))
         return false;
-    jpeg_mem_src(info, reinterpret_cast<const unsigned char*>(data.data()),
-                 static_cast<unsigned long>(data.size()));
+    jpeg_mem_src(info, data.data(), static_cast<unsigned long>(data.size()));
     jpeg_read_header(info, TRUE);
     if (info->image_width > maxSide || info->image_height > maxSide) {
         std::snprintf(d.errors.message, sizeof d.errors.message, "Picture too large (%u x %u)",
@@ -85,14 +107,14 @@ bool Decode(Decompressor& d, QByteArrayView data, QImage& out)
     }
     info->out_color_space = JCS_RGB;
     jpeg_start_decompress(info);
-    out = AllocateFor(*info);
-    if (out.isNull()) {
-        std::strcpy(d.errors.message, "Out of memory");
+    if (!Allocate(d))
         return false;
-    }
     while (info->output_scanline < info->output_height) {
-        JSAMPROW row = out.scanLine(int(info->output_scanline));
+        std::uint32_t* out = d.pixels.argb.data() +
+                             std::size_t(info->output_scanline) * std::size_t(info->output_width);
+        JSAMPROW row = d.row.data();
         jpeg_read_scanlines(info, &row, 1);
+        StoreRow(d.row.data(), out, info->output_width);
     }
     jpeg_finish_decompress(info);
     return true;
@@ -100,14 +122,13 @@ bool Decode(Decompressor& d, QByteArrayView data, QImage& out)
 
 } // namespace
 
-JpegImage DecodeJpeg(QByteArrayView data)
+DecodedPicture LibJpegDecoder::Decode(Bytes data) const
 {
     Decompressor decompressor;
-    QImage image;
-    const bool decoded = Decode(decompressor, data, image);
+    const bool decoded = DecodeInto(decompressor, data);
     if (!decoded || decompressor.errors.warned)
-        return {QImage(), QString::fromLocal8Bit(decompressor.errors.message)};
-    return {image, QString()};
+        return {Pixels(), decompressor.errors.message};
+    return {std::move(decompressor.pixels), std::string()};
 }
 
 } // namespace resources

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace practice {
+
+enum class Picture
+{
+    Yes, // the red tick
+    No,  // the red cross
+};
+
+enum class Sound
+{
+    Right,
+    Wrong,
+};
+
+// What follows when the child picks a choice.
+struct PickOutcome
+{
+    std::string shown; // the chosen text, which now stands after "="
+    bool right = false;
+    Picture picture = Picture::No;
+    Sound sound = Sound::Wrong;
+};
+
+// Judges the chosen text against engine::CurrentAnswer.
+PickOutcome JudgePick(std::string_view choiceText);
+
+} // namespace practice

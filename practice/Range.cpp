@@ -1,0 +1,68 @@
+#include "Range.h"
+
+#include "Operands.h"
+
+#include <algorithm>
+#include <cstdint>
+
+namespace practice {
+namespace {
+
+// White space as Unicode counts it, so that a full-width space typed through an input
+// method around the number is ignored like an ASCII one.
+bool IsSpace(char16_t c)
+{
+    return (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0 || c == 0x1680 ||
+           (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F ||
+           c == 0x205F || c == 0x3000;
+}
+
+bool IsDigit(char16_t c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+std::u16string_view Trimmed(std::u16string_view text)
+{
+    while (!text.empty() && IsSpace(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && IsSpace(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
+
+// Whether a run of digits stands for more than the largest 64-bit integer. A digit run
+// that long with a sign in front is no number at all; without one it is a very large one.
+bool TooLongForALongLong(std::u16string_view digits)
+{
+    constexpr std::u16string_view largest = u"9223372036854775807";
+    while (digits.size() > 1 && digits.front() == u'0')
+        digits.remove_prefix(1);
+    return digits.size() > largest.size() || (digits.size() == largest.size() && digits > largest);
+}
+
+} // namespace
+
+std::int32_t RangeFromText(std::u16string_view text)
+{
+    text = Trimmed(text);
+    const bool signedText = !text.empty() && (text.front() == u'+' || text.front() == u'-');
+    const bool negative = signedText && text.front() == u'-';
+    if (signedText)
+        text.remove_prefix(1);
+    if (text.empty() || !std::all_of(text.begin(), text.end(), IsDigit) || negative)
+        return engine::MinRange;
+    if (TooLongForALongLong(text))
+        return signedText ? engine::MinRange : engine::MaxRange;
+
+    // Reading can stop once the number is past the top of the range.
+    std::int32_t value = 0;
+    for (const char16_t digit : text) {
+        value = value * 10 + (digit - u'0');
+        if (value > engine::MaxRange)
+            return engine::MaxRange;
+    }
+    return engine::ClampRange(value);
+}
+
+} // namespace practice

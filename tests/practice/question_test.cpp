@@ -1,0 +1,141 @@
+#include "CaseName.h"
+#include "Question.h"
+#include "ScriptedClock.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+#include <deque>
+#include <optional>
+#include <set>
+#include <string>
+
+using engine::Operation;
+
+namespace {
+
+class Question : public testing::Test
+{
+protected:
+    void SetUp() override { engine::CurrentAnswer = 0; }
+    void TearDown() override { engine::CurrentAnswer = 0; }
+};
+
+void ExpectChoicesHoldTheAnswerOnce(const practice::Question& question)
+{
+    const std::string answer = std::to_string(engine::CurrentAnswer);
+    EXPECT_EQ(std::count(question.choices.begin(), question.choices.end(), answer), 1);
+    const std::set<std::string> distinct(question.choices.begin(), question.choices.end());
+    EXPECT_EQ(distinct.size(), 6u);
+}
+
+struct AskCase
+{
+    const char* name;
+    Operation op;
+    std::deque<std::uint32_t> readings;
+    const char* left;
+    const char* right;
+    std::int32_t answer;
+};
+
+void PrintTo(const AskCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class AskQuestion : public Question, public testing::WithParamInterface<AskCase>
+{
+};
+
+TEST_P(AskQuestion, ShowsTheDrawnOperandsAndSetsTheAnswer)
+{
+    const AskCase& c = GetParam();
+    const ScriptedClock clock(c.readings);
+    const practice::Question question = practice::AskQuestion(c.op, 10);
+
+    EXPECT_EQ(question.left, c.left);
+    EXPECT_EQ(question.right, c.right);
+    EXPECT_EQ(question.shown, "?");
+    EXPECT_EQ(question.topMarks, question.a);
+    EXPECT_EQ(question.bottomMarks, question.b);
+    EXPECT_EQ(std::to_string(question.a), c.left);
+    EXPECT_EQ(std::to_string(question.b), c.right);
+    EXPECT_EQ(engine::CurrentAnswer, c.answer);
+    ExpectChoicesHoldTheAnswerOnce(question);
+}
+
+// At range 10 the readings give 7 -> (3, 9), 8 -> (3, 7), 11 -> (4, 2).
+INSTANTIATE_TEST_SUITE_P(
+    Question, AskQuestion,
+    testing::Values(AskCase{"add", Operation::Add, {8}, "3", "7", 10},
+                    AskCase{"sub redraws 3 - 9", Operation::Sub, {7, 11}, "4", "2", 2},
+                    AskCase{"mul", Operation::Mul, {8}, "3", "7", 21},
+                    AskCase{"div redraws 3 / 9", Operation::Div, {7, 11}, "4", "2", 2}),
+    NamedCase());
+
+TEST_F(Question, RangeOutsideOneToThousandReachesTheMakersClamped)
+{
+    const ScriptedClock clock({}, 99u);
+    for (const std::int32_t n : {0, -7, INT_MIN}) {
+        const practice::Question question = practice::AskQuestion(Operation::Mul, n);
+        EXPECT_EQ(question.left, "1");
+        EXPECT_EQ(question.right, "1");
+        EXPECT_EQ(engine::CurrentAnswer, 1);
+    }
+    const practice::Question big = practice::AskQuestion(Operation::Add, INT_MAX);
+    EXPECT_LE(big.a, 1000);
+    EXPECT_LE(big.b, 1000);
+}
+
+TEST_F(Question, WithNoOperationCheckedNothingIsDrawnAndTheAnswerStays)
+{
+    engine::CurrentAnswer = 21;
+    const ScriptedClock clock({}, 5u);
+    const practice::Question question = practice::AskQuestion(std::nullopt, 10);
+    EXPECT_EQ(question.left, "0");
+    EXPECT_EQ(question.right, "0");
+    EXPECT_EQ(question.topMarks, 0);
+    EXPECT_EQ(question.bottomMarks, 0);
+    EXPECT_EQ(engine::CurrentAnswer, 21);
+    ExpectChoicesHoldTheAnswerOnce(question);
+}
+
+struct TagCase
+{
+    const char* name;
+    int tag;
+    std::optional<std::string_view> sign;
+    std::optional<Operation> operation;
+};
+
+void PrintTo(const TagCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class Tags : public testing::TestWithParam<TagCase>
+{
+};
+
+TEST_P(Tags, GiveSignAndOperation)
+{
+    const TagCase& c = GetParam();
+    EXPECT_EQ(practice::SignForTag(c.tag), c.sign);
+    EXPECT_EQ(practice::OperationForTag(c.tag), c.operation);
+}
+
+INSTANTIATE_TEST_SUITE_P(Question, Tags,
+                         testing::Values(TagCase{"0 addition", 0, "+", Operation::Add},
+                                         TagCase{"1 subtraction", 1, "-", Operation::Sub},
+                                         TagCase{"2 multiplication", 2, "\u00d7", Operation::Mul},
+                                         TagCase{"3 division", 3, "\u00f7", Operation::Div},
+                                         TagCase{"minus 1", -1, std::nullopt, std::nullopt},
+                                         TagCase{"4", 4, std::nullopt, std::nullopt},
+                                         TagCase{"INT_MAX", INT_MAX, std::nullopt, std::nullopt},
+                                         TagCase{"INT_MIN", INT_MIN, std::nullopt, std::nullopt}),
+                         NamedCase());
+
+} // namespace

@@ -1,0 +1,63 @@
+#include "CaseName.h"
+#include "Range.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+
+namespace {
+
+struct RangeCase
+{
+    const char* name;
+    std::u16string text;
+    std::int32_t range;
+};
+
+void PrintTo(const RangeCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class RangeFromText : public testing::TestWithParam<RangeCase>
+{
+};
+
+TEST_P(RangeFromText, ReadsTheBox)
+{
+    EXPECT_EQ(practice::RangeFromText(GetParam().text), GetParam().range);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Range, RangeFromText,
+    testing::Values(
+        RangeCase{"design value", u"5", 5}, RangeCase{"lowest", u"1", 1},
+        RangeCase{"highest", u"1000", 1000}, RangeCase{"leading zeros", u"007", 7},
+        RangeCase{"plus sign", u"+5", 5},
+        // Below the range, and over it
+        RangeCase{"zero", u"0", 1}, RangeCase{"minus zero", u"-0", 1},
+        RangeCase{"negative", u"-5", 1}, RangeCase{"just over", u"1001", 1000},
+        RangeCase{"over 32 bits", u"2147483648", 1000},
+        RangeCase{"largest 64-bit number", u"9223372036854775807", 1000},
+        // A digit run too long for any number
+        RangeCase{"digit run too long", u"99999999999999999999", 1000},
+        RangeCase{"10,000 digits", std::u16string(10000, u'8'), 1000},
+        RangeCase{"zeros before a long run", u"00000000000000000000000000005", 5},
+        RangeCase{"plus before a digit run too long", u"+99999999999999999999", 1},
+        RangeCase{"minus before a digit run too long", u"-99999999999999999999", 1},
+        // No number
+        RangeCase{"empty", u"", 1}, RangeCase{"only spaces", u"   ", 1},
+        RangeCase{"letters", u"abc", 1}, RangeCase{"trailing letter", u"12a", 1},
+        RangeCase{"exponent", u"1e3", 1}, RangeCase{"only a sign", u"-", 1},
+        RangeCase{"full-width digits", u"\uff11\uff12", 1},
+        RangeCase{"Arabic-Indic digit", u"\u0663", 1}, RangeCase{"decimal point", u"2.5", 1},
+        RangeCase{"group separator", u"1,000", 1},
+        // Spaces
+        RangeCase{"spaces around", u" 7 ", 7}, RangeCase{"tab and newline", u"\t7\n", 7},
+        RangeCase{"ideographic space", u"\u30007\u3000", 7},
+        RangeCase{"no-break space", u"\u00a07", 7}, RangeCase{"space inside", u"1 2", 1},
+        RangeCase{"space after the sign", u"- 5", 1}),
+    NamedCase());
+
+} // namespace
