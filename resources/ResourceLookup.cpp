@@ -8,6 +8,7 @@
 #include <QPixmap>
 
 #include <algorithm>
+#include <future>
 
 namespace resources {
 
@@ -23,6 +24,18 @@ QImage ImageFromStream(Bytes bytes, const char* format)
     stream.open(QIODevice::ReadOnly);
     QImageReader reader(&stream, format);
     return reader.read();
+}
+
+QImage DecodeBackground()
+{
+    return ToQImage(
+        LibJpegDecoder().Decode(StoredBytes(names::Background, names::JpegType)).pixels);
+}
+
+std::future<QImage>& PendingBackground()
+{
+    static std::future<QImage> pending;
+    return pending;
 }
 
 } // namespace
@@ -66,8 +79,15 @@ qsizetype SoundSize(std::string_view name, std::string_view type)
 
 QImage BackgroundPicture()
 {
-    return ToQImage(
-        LibJpegDecoder().Decode(StoredBytes(names::Background, names::JpegType)).pixels);
+    if (PendingBackground().valid())
+        return PendingBackground().get();
+    return DecodeBackground();
+}
+
+void StartDecodingBackground()
+{
+    // Decoded here instead when no thread can be started.
+    PendingBackground() = std::async(std::launch::async | std::launch::deferred, DecodeBackground);
 }
 
 QImage ButtonGlyph()
