@@ -2,33 +2,48 @@
 
 #include <QPainter>
 
-void TBackground::SetPicture(const QImage& picture)
+namespace {
+
+QImage ScaledToFill(const QImage& picture, QSize size)
 {
     // In the screen's format the smooth scaling and the pixmap need no conversions.
-    picture_ = picture.convertToFormat(QImage::Format_RGB32);
+    return picture.convertToFormat(QImage::Format_RGB32)
+        .scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+} // namespace
+
+void TBackground::SetPicture(const QImage& picture)
+{
+    picture_ = picture;
     Rescale();
 }
 
 void TBackground::Rescale()
 {
+    scaled_ = QPixmap();
+    scaledSize_ = size();
     if (picture_.isNull() || size().isEmpty()) {
-        scaled_ = QPixmap();
+        scaling_ = {};
         return;
     }
-    scaled_ = QPixmap::fromImage(
-        picture_.scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    // Scaled here at the next paint instead when no thread can be started.
+    scaling_ =
+        std::async(std::launch::async | std::launch::deferred, ScaledToFill, picture_, size());
     update();
 }
 
 void TBackground::resizeEvent(QResizeEvent*)
 {
     // The first show delivers the size the picture was already scaled to.
-    if (scaled_.size() != size())
+    if (scaledSize_ != size())
         Rescale();
 }
 
 void TBackground::paintEvent(QPaintEvent*)
 {
+    if (scaling_.valid())
+        scaled_ = QPixmap::fromImage(scaling_.get());
     QPainter painter(this);
     if (scaled_.isNull())
         painter.fillRect(rect(), palette().color(QPalette::Window));

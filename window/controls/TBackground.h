@@ -1,9 +1,14 @@
 #pragma once
 
+#include <QImage>
 #include <QPixmap>
 #include <QWidget>
 
-// A picture stretched to fill the widget, scaled once when it is set or resized.
+#include <future>
+
+// A picture stretched to fill the widget, scaled once when it is set or resized. The
+// scaling runs on a thread of its own beside the rest of the start-up; the next paint
+// waits for it.
 class TBackground : public QWidget
 {
     Q_OBJECT
@@ -20,5 +25,7 @@ private:
     void Rescale();
 
     QImage picture_;
+    QSize scaledSize_;
+    std::future<QImage> scaling_;
     QPixmap scaled_;
 };
