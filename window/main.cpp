@@ -26,6 +26,7 @@ int main(int argc, char* argv[])
     // creation of the application and the window.
     resources::StartDecodingBackground();
     QApplication app(argc, argv);
+    EndIdlePaintThreads();
     InstallFontSubstitutes();
     QApplication::setWindowIcon(resources::ProgramIcon());
 
