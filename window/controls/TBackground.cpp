@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+#include <utility>
+
 namespace {
 
 QImage ScaledToFill(const QImage& picture, QSize size)
@@ -21,15 +23,23 @@ void TBackground::SetPicture(const QImage& picture)
 
 void TBackground::Rescale()
 {
+    // The source is not kept once scaled (half a megabyte): the window never changes size, and
+    // should this widget be resized all the same, the picture it shows is scaled again.
+    QImage source = std::exchange(picture_, QImage());
+    if (source.isNull() && scaling_.valid())
+        source = scaling_.get();
+    else if (source.isNull())
+        source = scaled_.toImage();
     scaled_ = QPixmap();
     scaledSize_ = size();
-    if (picture_.isNull() || size().isEmpty()) {
+    if (source.isNull() || size().isEmpty()) {
+        picture_ = source;
         scaling_ = {};
         return;
     }
     // Scaled here at the next paint instead when no thread can be started.
-    scaling_ =
-        std::async(std::launch::async | std::launch::deferred, ScaledToFill, picture_, size());
+    scaling_ = std::async(std::launch::async | std::launch::deferred, ScaledToFill,
+                          std::move(source), size());
     update();
 }
 

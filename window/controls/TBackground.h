@@ -24,7 +24,7 @@ protected:
 private:
     void Rescale();
 
-    QImage picture_;
+    QImage picture_; // only until it can be scaled
     QSize scaledSize_;
     std::future<QImage> scaling_;
     QPixmap scaled_;
