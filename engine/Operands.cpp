@@ -25,21 +25,28 @@ std::int32_t ClampRange(std::int32_t n)
     return std::clamp(n, MinRange, MaxRange);
 }
 
+std::int32_t DrawRange(Operation op, std::int32_t n)
+{
+    // Range 1 holds only 1 / 1, which is refused as a quotient of 1, so the division maker
+    // would never end: division needs a range of at least 2.
+    return op == Operation::Div ? std::max(ClampRange(n), 2) : ClampRange(n);
+}
+
 // Every maker clamps its range: with n <= 0 the draws would leave 1 ... n, and a range
 // above 1000 lets a product overflow 32 bits.
 void MakeAddOperands(std::int32_t n, std::int32_t& a, std::int32_t& b)
 {
-    DrawPair(ClampRange(n), a, b);
+    DrawPair(DrawRange(Operation::Add, n), a, b);
 }
 
 void MakeMulOperands(std::int32_t n, std::int32_t& a, std::int32_t& b)
 {
-    DrawPair(ClampRange(n), a, b);
+    DrawPair(DrawRange(Operation::Mul, n), a, b);
 }
 
 void MakeSubOperands(std::int32_t n, std::int32_t& a, std::int32_t& b)
 {
-    const std::int32_t range = ClampRange(n);
+    const std::int32_t range = DrawRange(Operation::Sub, n);
     do
         DrawPair(range, a, b);
     while (a < b);
@@ -47,9 +54,7 @@ void MakeSubOperands(std::int32_t n, std::int32_t& a, std::int32_t& b)
 
 void MakeDivOperands(std::int32_t n, std::int32_t& a, std::int32_t& b)
 {
-    // Range 1 holds only 1 / 1, which is refused as a quotient of 1, so the loop would
-    // never end: division needs a range of at least 2.
-    const std::int32_t range = std::max(ClampRange(n), 2);
+    const std::int32_t range = DrawRange(Operation::Div, n);
     do
         DrawPair(range, a, b);
     while (a % b != 0 || a == b);

@@ -37,4 +37,7 @@ std::string_view Sign(Operation op);
 // The range clamped to MinRange ... MaxRange.
 std::int32_t ClampRange(std::int32_t n);
 
+// The range an operation's maker draws its operands in when asked for range n.
+std::int32_t DrawRange(Operation op, std::int32_t n);
+
 } // namespace engine

@@ -7,6 +7,7 @@ namespace practice {
 Question AskQuestion(std::optional<engine::Operation> checked, std::int32_t n)
 {
     Question question;
+    question.range = checked ? engine::DrawRange(*checked, n) : engine::ClampRange(n);
     if (checked) {
         engine::MakeOperands(*checked, n, question.a, question.b);
         engine::CurrentAnswer = engine::Answer(*checked, question.a, question.b);

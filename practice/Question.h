@@ -20,11 +20,13 @@ struct Question
     std::string shown = "?";      // what stands after "="
     std::int32_t topMarks = 0;    // marks in the top strip: a (none when a <= 0)
     std::int32_t bottomMarks = 0; // marks in the bottom strip: b
+    std::int32_t range = 0;       // the range the operands were drawn in, for the range box
     engine::ChoiceList choices;
 };
 
 // Makes a question for the checked operation in range n: draws the operands, sets
-// engine::CurrentAnswer (the only place that writes it) and fills the six choices.
+// engine::CurrentAnswer (the only place that writes it) and fills the six choices. It
+// tells the range it drew in, which an empty or invalid range box does not show.
 // With no operation checked no operands are drawn: both show as 0 and CurrentAnswer
 // stays as it was. The caller clears the feedback and the selection before it shows
 // the question.

@@ -43,9 +43,19 @@ bool TooLongForALongLong(std::u16string_view digits)
 
 } // namespace
 
-std::int32_t RangeFromText(std::u16string_view text)
+std::u16string AsciiDigits(std::u16string_view text)
 {
-    text = Trimmed(text);
+    std::u16string ascii(text);
+    for (char16_t& c : ascii)
+        if (c >= u'\uff10' && c <= u'\uff19')
+            c = char16_t(u'0' + (c - u'\uff10'));
+    return ascii;
+}
+
+std::int32_t RangeFromText(std::u16string_view typed)
+{
+    const std::u16string ascii = AsciiDigits(typed);
+    std::u16string_view text = Trimmed(ascii);
     const bool signedText = !text.empty() && (text.front() == u'+' || text.front() == u'-');
     const bool negative = signedText && text.front() == u'-';
     if (signedText)

@@ -1,5 +1,6 @@
 #include "Untmath.h"
 
+#include "Fit.h"
 #include "Layout.h"
 #include "NoticeBox.h"
 #include "Pick.h"
@@ -12,6 +13,7 @@
 #include "controls/TBevel.h"
 #include "controls/TFeedbackBox.h"
 #include "controls/TMarkStrip.h"
+#include "controls/TNumberLabel.h"
 #include "controls/TPanel.h"
 #include "controls/TRadioGroup.h"
 #include "controls/TSpinEdit.h"
@@ -24,6 +26,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QStandardPaths>
 #include <QToolButton>
 #include <QWindow>
@@ -133,12 +136,14 @@ void TFrmmath::createQuestionArea()
     const auto& design = layout::DesignEquation;
     pnl2 = Place<TPanel>(this, "pnl2", layout::pnl2);
     img1 = Place<TBackground>(pnl2, "img1", layout::img1);
-    lbl1 = createEquationLabel("lbl1", design[0], layout::lbl1, Qt::AlignHCenter, EquationColour);
-    lbl2 = createEquationLabel("lbl2", design[1], layout::lbl2, Qt::AlignHCenter, Qt::red);
+    lbl1 =
+        createNumberLabel("lbl1", design[0], layout::lbl1, Qt::AlignHCenter, practice::OperandRoom);
+    lbl2 = createEquationLabel<QLabel>("lbl2", design[1], layout::lbl2, Qt::AlignHCenter, Qt::red);
     pb1 = Place<TMarkStrip>(pnl2, "pb1", layout::pb1);
-    lbl3 = createEquationLabel("lbl3", design[2], layout::lbl3, Qt::AlignHCenter, EquationColour);
-    lbl4 = createEquationLabel("lbl4", design[3], layout::lbl4, Qt::AlignLeft, Qt::blue);
-    lbl5 = createEquationLabel("lbl5", design[4], layout::lbl5, Qt::AlignLeft, EquationColour);
+    lbl3 =
+        createNumberLabel("lbl3", design[2], layout::lbl3, Qt::AlignHCenter, practice::OperandRoom);
+    lbl4 = createEquationLabel<QLabel>("lbl4", design[3], layout::lbl4, Qt::AlignLeft, Qt::blue);
+    lbl5 = createNumberLabel("lbl5", design[4], layout::lbl5, Qt::AlignLeft, practice::AnswerRoom);
     setAnswerText(Text(design[4]));
     pb2 = Place<TMarkStrip>(pnl2, "pb2", layout::pb2);
     Image1 = Place<TFeedbackBox>(pnl2, "Image1", layout::Image1);
@@ -148,16 +153,26 @@ void TFrmmath::createQuestionArea()
             [this](const QPoint& pos) { showPopupMenu(img1, pos); });
 }
 
-QLabel* TFrmmath::createEquationLabel(const char* name, std::string_view text,
-                                      const layout::Bounds& bounds, Qt::Alignment alignment,
-                                      const QColor& colour)
+template <class Label>
+Label* TFrmmath::createEquationLabel(const char* name, std::string_view text,
+                                     const layout::Bounds& bounds, Qt::Alignment alignment,
+                                     const QColor& colour)
 {
-    auto* label = Place<QLabel>(pnl2, name, bounds, Text(text));
+    auto* label = Place<Label>(pnl2, name, bounds, Text(text));
     label->setFont(SongFont(layout::EquationFontHeight));
     label->setAlignment(alignment | Qt::AlignTop);
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, colour);
     label->setPalette(palette);
+    return label;
+}
+
+TNumberLabel* TFrmmath::createNumberLabel(const char* name, std::string_view text,
+                                          const layout::Bounds& bounds, Qt::Alignment alignment,
+                                          int room)
+{
+    auto* label = createEquationLabel<TNumberLabel>(name, text, bounds, alignment, EquationColour);
+    label->SetDesign(SongFont(layout::EquationFontHeight), room);
     return label;
 }
 
@@ -184,6 +199,13 @@ void TFrmmath::createAnswerPanel()
     btn2->setIconSize(QSize(24, 24));
     btn2->setIcon(QIcon(QPixmap::fromImage(resources::ButtonGlyph())));
     connect(btn2, &QToolButton::clicked, this, &TFrmmath::btn2Click);
+
+    // The button takes no focus, so Enter stands in for it wherever the focus is; a held
+    // key asks once, as one click does.
+    auto* ask = new QShortcut(this);
+    ask->setKeys({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
+    ask->setAutoRepeat(false);
+    connect(ask, &QShortcut::activated, btn2, &QToolButton::click);
 }
 
 void TFrmmath::createPopupMenu()
@@ -237,7 +259,7 @@ void TFrmmath::closeEvent(QCloseEvent* event)
 void TFrmmath::setAnswerText(const QString& text)
 {
     // The answer grows to the right with its text.
-    lbl5->setText(text);
+    lbl5->SetNumber(text);
     lbl5->resize(lbl5->sizeHint());
 }
 
@@ -275,9 +297,10 @@ void TFrmmath::showQuestion(const practice::Question& question)
 {
     pb1->SetMarks(question.topMarks, LightBitmap);
     pb2->SetMarks(question.bottomMarks, LightBitmap);
-    lbl1->setText(Text(question.left));
-    lbl3->setText(Text(question.right));
+    lbl1->SetNumber(Text(question.left));
+    lbl3->SetNumber(Text(question.right));
     setAnswerText(Text(question.shown));
+    SpinEdit1->setValue(question.range);
     rg3->SetItemIndex(-1);
     for (int i = 0; i < rg3->Count(); ++i)
         rg3->SetItem(i, Text(question.choices[std::size_t(i)]));

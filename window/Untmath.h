@@ -1,6 +1,8 @@
 #pragma once
 
 #include "SoundPlayer.h"
+// The number labels are QLabels to whoever reads the equation.
+#include "controls/TNumberLabel.h"
 
 #include <QImage>
 #include <QWidget>
@@ -63,12 +65,12 @@ public:
     TSpinEdit* SpinEdit1;
     TPanel* pnl1;
     TPanel* pnl2;
-    QLabel* lbl1;
+    TNumberLabel* lbl1;
     QLabel* lbl2;
     TMarkStrip* pb1;
-    QLabel* lbl3;
+    TNumberLabel* lbl3;
     QLabel* lbl4;
-    QLabel* lbl5;
+    TNumberLabel* lbl5;
     TMarkStrip* pb2;
     TPanel* pnl3;
     TRadioGroup* rg3;
@@ -108,9 +110,13 @@ private:
     void createAnswerPanel();
     void createPopupMenu();
     QRadioButton* createOperationButton(int tag, const layout::Bounds& bounds);
-    QLabel* createEquationLabel(const char* name, std::string_view text,
-                                const layout::Bounds& bounds, Qt::Alignment alignment,
-                                const QColor& colour);
+    template <class Label>
+    Label* createEquationLabel(const char* name, std::string_view text,
+                               const layout::Bounds& bounds, Qt::Alignment alignment,
+                               const QColor& colour);
+    TNumberLabel* createNumberLabel(const char* name, std::string_view text,
+                                    const layout::Bounds& bounds, Qt::Alignment alignment,
+                                    int room);
     void showPopupMenu(QWidget* owner, const QPoint& pos);
     void setAnswerText(const QString& text);
     std::optional<engine::Operation> checkedOperation() const;

@@ -103,6 +103,31 @@ TEST_F(Question, WithNoOperationCheckedNothingIsDrawnAndTheAnswerStays)
     ExpectChoicesHoldTheAnswerOnce(question);
 }
 
+TEST_F(Question, TellsTheRangeItDrewIn)
+{
+    struct Case
+    {
+        std::optional<Operation> op;
+        std::int32_t n;
+        std::int32_t range;
+    };
+    const Case cases[] = {
+        {Operation::Add, 10, 10},     {Operation::Add, 0, 1},          {Operation::Sub, -7, 1},
+        {Operation::Mul, 5000, 1000}, {Operation::Mul, INT_MAX, 1000}, {Operation::Div, 1, 2},
+        {Operation::Div, 0, 2},       {Operation::Div, 7, 7},          {std::nullopt, 0, 1},
+    };
+    const ScriptedClock clock({}, 3u);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.op ? int(*c.op) : -1) + " at " + std::to_string(c.n));
+        const practice::Question question = practice::AskQuestion(c.op, c.n);
+        EXPECT_EQ(question.range, c.range);
+        if (c.op) {
+            EXPECT_TRUE(question.a >= 1 && question.a <= c.range);
+            EXPECT_TRUE(question.b >= 1 && question.b <= c.range);
+        }
+    }
+}
+
 struct TagCase
 {
     const char* name;

@@ -50,14 +50,30 @@ INSTANTIATE_TEST_SUITE_P(
         RangeCase{"empty", u"", 1}, RangeCase{"only spaces", u"   ", 1},
         RangeCase{"letters", u"abc", 1}, RangeCase{"trailing letter", u"12a", 1},
         RangeCase{"exponent", u"1e3", 1}, RangeCase{"only a sign", u"-", 1},
-        RangeCase{"full-width digits", u"\uff11\uff12", 1},
         RangeCase{"Arabic-Indic digit", u"\u0663", 1}, RangeCase{"decimal point", u"2.5", 1},
         RangeCase{"group separator", u"1,000", 1},
+        // Full-width digits, as an input method in full-width mode types them
+        RangeCase{"full-width digits", u"\uff11\uff12", 12},
+        RangeCase{"full-width fifty", u"\uff15\uff10", 50},
+        RangeCase{"full-width and ASCII digits", u"1\uff10", 10},
+        RangeCase{"full-width top of the range", u"\uff11\uff10\uff10\uff10", 1000},
+        RangeCase{"full-width past the top", u"\uff19\uff19\uff19\uff19\uff19", 1000},
+        RangeCase{"full-width zero", u"\uff10", 1},
+        RangeCase{"full-width in ideographic spaces", u"\u3000\uff15\uff10\u3000", 50},
+        RangeCase{"full-width colon after digits", u"5\uff1a", 1},
         // Spaces
         RangeCase{"spaces around", u" 7 ", 7}, RangeCase{"tab and newline", u"\t7\n", 7},
         RangeCase{"ideographic space", u"\u30007\u3000", 7},
         RangeCase{"no-break space", u"\u00a07", 7}, RangeCase{"space inside", u"1 2", 1},
         RangeCase{"space after the sign", u"- 5", 1}),
     NamedCase());
+
+TEST(AsciiDigits, TurnsOnlyFullWidthDigitsIntoAscii)
+{
+    // U+FF0F and U+FF1A stand just outside the full-width digits.
+    EXPECT_EQ(practice::AsciiDigits(u"a\uff0f\uff10\uff19\uff1a 7\u0663"),
+              u"a\uff0f09\uff1a 7\u0663");
+    EXPECT_EQ(practice::AsciiDigits(u""), u"");
+}
 
 } // namespace

@@ -1,8 +1,10 @@
 #include "TSpinEdit.h"
 
+#include "FittedFont.h"
 #include "Operands.h"
 #include "Range.h"
 
+#include <QEvent>
 #include <QLineEdit>
 #include <QStyle>
 
@@ -10,11 +12,18 @@
 
 namespace {
 
+std::u16string_view Utf16(const QString& text)
+{
+    return {reinterpret_cast<const char16_t*>(text.utf16()), std::size_t(text.size())};
+}
+
 int RangeOf(const QString& text)
 {
-    return practice::RangeFromText(
-        {reinterpret_cast<const char16_t*>(text.utf16()), std::size_t(text.size())});
+    return practice::RangeFromText(Utf16(text));
 }
+
+// QLineEdit keeps this many pixels free on each side of its text.
+constexpr int LineEditMargin = 2;
 
 bool AllDigits(QStringView text)
 {
@@ -29,6 +38,7 @@ TSpinEdit::TSpinEdit(QWidget* parent) : QAbstractSpinBox(parent)
     connect(this, &QAbstractSpinBox::editingFinished, this, [this] { setValue(Value()); });
     // The arrows show whether a step is possible from what the text now reads.
     connect(lineEdit(), &QLineEdit::textChanged, this, qOverload<>(&QWidget::update));
+    connect(lineEdit(), &QLineEdit::textChanged, this, &TSpinEdit::fitText);
 }
 
 int TSpinEdit::Value() const
@@ -52,6 +62,8 @@ void TSpinEdit::stepBy(int steps)
 // drops spaces as they are typed; a text below the range may still grow into it.
 QValidator::State TSpinEdit::validate(QString& input, int& pos) const
 {
+    // Digits typed in full width come in as the same ASCII digits.
+    input = QString::fromStdU16String(practice::AsciiDigits(Utf16(input)));
     qsizetype leading = 0;
     while (leading < input.size() && input[leading].isSpace())
         ++leading;
@@ -84,6 +96,35 @@ QAbstractSpinBox::StepEnabled TSpinEdit::stepEnabled() const
     if (value > engine::MinRange)
         enabled |= StepDownEnabled;
     return enabled;
+}
+
+void TSpinEdit::changeEvent(QEvent* event)
+{
+    QAbstractSpinBox::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        fitText();
+}
+
+void TSpinEdit::resizeEvent(QResizeEvent* event)
+{
+    QAbstractSpinBox::resizeEvent(event);
+    fitText();
+}
+
+// A number wider than the field beside the arrows ("1000" in the design font) shows whole
+// in a smaller size of the box's font; any other keeps the box's own font.
+void TSpinEdit::fitText()
+{
+    QLineEdit* edit = lineEdit();
+    const QMargins margins = edit->textMargins();
+    const int cursor = style()->pixelMetric(QStyle::PM_TextCursorWidth, nullptr, edit);
+    const int room = edit->contentsRect().width() - margins.left() - margins.right() -
+                     2 * LineEditMargin - cursor;
+    const QFont fitted = FittedFont(font(), edit->text(), room, false);
+    if (fitted != font())
+        edit->setFont(fitted);
+    else if (edit->testAttribute(Qt::WA_SetFont))
+        edit->setFont(QFont()); // back to the box's own font
 }
 
 // Keeps the cursor and the selection where they were, as far as the new text allows.

@@ -22,7 +22,10 @@ public:
 
 protected:
     StepEnabled stepEnabled() const override;
+    void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void showText(const QString& text);
+    void fitText();
 };

@@ -97,8 +97,8 @@ void TestTSpinEdit::typingIsReadByTheRuleAndClampedOnFocusLoss_data()
                                     << "7" << 7 << "7";
     QTest::newRow("space inside dropped") << "1 2"
                                           << "12" << 12 << "12";
-    QTest::newRow("full-width digits refused") << "１２"
-                                               << "" << 1 << "1";
+    QTest::newRow("full-width digits as ASCII") << "１２"
+                                                << "12" << 12 << "12";
 }
 
 void TestTSpinEdit::typingIsReadByTheRuleAndClampedOnFocusLoss()

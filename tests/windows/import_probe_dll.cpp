@@ -1,0 +1,4 @@
+__declspec(dllexport) int ProbeValue()
+{
+    return 7;
+}

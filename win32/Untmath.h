@@ -1,0 +1,134 @@
+#pragma once
+
+#include "Appearance.h"
+#include "Dib.h"
+#include "Handles.h"
+#include "Operands.h"
+#include "PictureDecoder.h"
+#include "controls/TBackground.h"
+#include "controls/TBevel.h"
+#include "controls/TFeedbackBox.h"
+#include "controls/TGroupBox.h"
+#include "controls/TLabel.h"
+#include "controls/TMarkStrip.h"
+#include "controls/TPanel.h"
+#include "controls/TRadioButton.h"
+#include "controls/TRadioGroup.h"
+#include "controls/TSpeedButton.h"
+#include "controls/TSpinEdit.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+// The pictures the window loads at creation and releases when it closes, and the sounds,
+// which point into the executable's own resource data.
+extern win::DibSection YesBitmap;
+extern win::DibSection NoBitmap;
+extern win::DibSection LightBitmap;
+extern const unsigned char* RightSound;
+extern const unsigned char* WrongSound;
+
+// An item of the pop-up menu.
+class TMenuItem
+{
+public:
+    TMenuItem(HMENU menu, UINT id) : menu_(menu), id_(id) {}
+    UINT Id() const { return id_; }
+    bool Checked() const;
+    void SetChecked(bool checked);
+
+private:
+    HMENU menu_;
+    UINT id_;
+};
+
+// The program's only window: the range and the operation on top, the question in the
+// middle, the answer choices and the "出题" button on the right.
+class TFrmmath
+{
+    // First, so that it outlives the controls that draw with it.
+    win::Appearance appearance_;
+
+public:
+    using SoundOutput = std::function<void(const unsigned char* wave)>;
+
+    // Creates the window, hidden, with its controls, pictures and sounds; `decoder` reads
+    // the background and the button's glyph.
+    explicit TFrmmath(const resources::PictureDecoder& decoder);
+    ~TFrmmath();
+    TFrmmath(const TFrmmath&) = delete;
+    TFrmmath& operator=(const TFrmmath&) = delete;
+
+    HWND Handle() const { return handle_; }
+    // Whether the pictures loaded; the window is of no use without them.
+    bool PicturesLoaded() const { return picturesLoaded_; }
+    // Shows the window centred on its screen.
+    void Show();
+    // Ends the message loop once the window is gone.
+    void QuitWhenDestroyed() { quitWhenDestroyed_ = true; }
+    // Where the feedback sounds go; by default to the system's sound player.
+    void SetSoundOutput(SoundOutput output) { soundOutput_ = std::move(output); }
+    int Dpi() const { return appearance_.scale().dpi(); }
+
+    std::unique_ptr<win::TSpinEdit> SpinEdit1;
+    std::unique_ptr<win::TPanel> pnl1;
+    std::unique_ptr<win::TPanel> pnl2;
+    std::unique_ptr<win::TLabel> lbl1;
+    std::unique_ptr<win::TLabel> lbl2;
+    std::unique_ptr<win::TMarkStrip> pb1;
+    std::unique_ptr<win::TLabel> lbl3;
+    std::unique_ptr<win::TLabel> lbl4;
+    std::unique_ptr<win::TLabel> lbl5;
+    std::unique_ptr<win::TMarkStrip> pb2;
+    std::unique_ptr<win::TPanel> pnl3;
+    std::unique_ptr<win::TRadioGroup> rg3;
+    std::unique_ptr<win::TPanel> pnl4;
+    std::unique_ptr<win::TSpeedButton> btn2;
+    std::unique_ptr<win::TBackground> img1;
+    win::Menu pm1;
+    std::optional<TMenuItem> N1;
+    std::optional<TMenuItem> N2;
+    std::optional<TMenuItem> N3;
+    std::unique_ptr<win::TFeedbackBox> Image1;
+    std::unique_ptr<win::TGroupBox> GroupBox1;
+    std::unique_ptr<win::TLabel> Label1;
+    std::unique_ptr<win::TLabel> Label2;
+    std::unique_ptr<win::TRadioButton> RadioButton1;
+    std::unique_ptr<win::TRadioButton> RadioButton2;
+    std::unique_ptr<win::TRadioButton> RadioButton3;
+    std::unique_ptr<win::TRadioButton> RadioButton4;
+    std::unique_ptr<win::TBevel> Bevel1;
+
+    void btn2Click();
+    void rg3Click();
+    void N1Click();
+    void N3Click();
+    void RadioButton1Click(win::TRadioButton& Sender);
+
+private:
+    bool FormCreate(const resources::PictureDecoder& decoder);
+    void FormCloseQuery(bool& CanClose);
+
+    void CreateTopBar();
+    void CreateQuestionArea();
+    void CreateAnswerPanel();
+    void CreatePopupMenu();
+    std::unique_ptr<win::TLabel> EquationLabel(const layout::Bounds& bounds, std::string_view text,
+                                               std::optional<COLORREF> colour, UINT alignment,
+                                               int room = 0);
+    std::unique_ptr<win::TRadioButton> OperationButton(int tag, const layout::Bounds& bounds);
+    void ShowPopupMenu(POINT screen);
+    std::optional<engine::Operation> CheckedOperation() const;
+    void ApplyDpi(int dpi);
+    SIZE FrameSize() const;
+
+    static LRESULT CALLBACK Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam);
+
+    HWND handle_ = nullptr;
+    HWND lastFocus_ = nullptr;
+    bool picturesLoaded_ = false;
+    bool quitWhenDestroyed_ = false;
+    SoundOutput soundOutput_;
+};

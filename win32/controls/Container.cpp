@@ -1,0 +1,181 @@
+#include "Container.h"
+
+#include "Handles.h"
+#include "MessageLoop.h"
+
+#include <windowsx.h>
+
+#include <algorithm>
+
+namespace win {
+namespace {
+
+constexpr wchar_t ContainerClass[] = L"TolviContainer";
+
+void RegisterContainerClass(WNDPROC proc)
+{
+    static const ATOM atom = [proc] {
+        WNDCLASSEXW wc{};
+        wc.cbSize = sizeof wc;
+        wc.lpfnWndProc = proc;
+        wc.hInstance = GetModuleHandleW(nullptr);
+        wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+        wc.lpszClassName = ContainerClass;
+        return RegisterClassExW(&wc);
+    }();
+    (void)atom;
+}
+
+// The menu key gives no point: the menu then opens below the focused window.
+POINT ContextMenuPoint(LPARAM lParam)
+{
+    const POINT at{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+    if (at.x != -1 || at.y != -1)
+        return at;
+    RECT rect{};
+    GetWindowRect(GetFocus(), &rect);
+    return {rect.left, rect.bottom};
+}
+
+} // namespace
+
+void FillFace(HDC dc, const RECT& rect)
+{
+    FillRect(dc, &rect, GetSysColorBrush(COLOR_BTNFACE));
+}
+
+Container::Container(const Appearance& appearance, layout::Bounds bounds, HWND parent)
+    : WinControl(appearance, bounds)
+{
+    RegisterContainerClass(&Container::Proc);
+    const RECT r = appearance.scale()(bounds);
+    CreateWindowExW(WS_EX_CONTROLPARENT, ContainerClass, L"",
+                    WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN | WS_CLIPSIBLINGS, r.left, r.top,
+                    r.right - r.left, r.bottom - r.top, parent, nullptr, GetModuleHandleW(nullptr),
+                    this);
+}
+
+Container::~Container()
+{
+    if (Handle() && IsWindow(Handle()))
+        SetWindowLongPtrW(Handle(), GWLP_USERDATA, 0);
+}
+
+void Container::Add(std::initializer_list<GraphicControl*> controls)
+{
+    for (GraphicControl* control : controls) {
+        control->SetParent(Handle());
+        graphics_.push_back(control);
+    }
+}
+
+const GraphicControl* Container::GraphicAt(POINT client) const
+{
+    const auto hit = std::find_if(graphics_.rbegin(), graphics_.rend(), [client](auto* control) {
+        const RECT rect = control->Rect();
+        return PtInRect(&rect, client) != FALSE;
+    });
+    return hit == graphics_.rend() ? nullptr : *hit;
+}
+
+void Container::Rescale()
+{
+    WinControl::Rescale();
+    InvalidateRect(Handle(), nullptr, FALSE);
+}
+
+void Container::PaintFace(HDC dc, const RECT& client) const
+{
+    FillFace(dc, client);
+}
+
+void Container::PaintAll(HDC dc, const RECT& client) const
+{
+    PaintFace(dc, client);
+    for (const GraphicControl* control : graphics_) {
+        const RECT rect = control->Rect();
+        SavedDc saved(dc);
+        IntersectClipRect(dc, rect.left, rect.top, rect.right, rect.bottom);
+        control->Paint(dc, rect);
+    }
+}
+
+void Container::PaintBuffered(HWND window) const
+{
+    PaintDc paint(window);
+    RECT client;
+    GetClientRect(window, &client);
+    if (IsRectEmpty(&client))
+        return;
+    MemoryDc buffer(paint.get());
+    Bitmap surface(CreateCompatibleBitmap(paint.get(), client.right, client.bottom));
+    Selection selected(buffer.get(), surface.get());
+    PaintAll(buffer.get(), client);
+    const RECT& area = paint.area();
+    BitBlt(paint.get(), area.left, area.top, area.right - area.left, area.bottom - area.top,
+           buffer.get(), area.left, area.top, SRCCOPY);
+}
+
+LRESULT Container::WndProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    HWND window = Handle();
+    switch (message) {
+    case WM_ERASEBKGND:
+        return 1;
+    case WM_PAINT:
+        PaintBuffered(window);
+        return 0;
+    case WM_PRINTCLIENT: {
+        RECT client;
+        GetClientRect(window, &client);
+        PaintAll(HDC(wParam), client);
+        return 0;
+    }
+    case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLORBTN:
+        SetBkColor(HDC(wParam), GetSysColor(COLOR_BTNFACE));
+        return LRESULT(GetSysColorBrush(COLOR_BTNFACE));
+    case WM_COMMAND: {
+        HWND from = HWND(lParam);
+        if (WinControl* owner = WinControl::Of(from);
+            owner && owner->OnCommand(from, HIWORD(wParam)))
+            return 0;
+        return SendMessageW(GetParent(window), message, wParam, lParam);
+    }
+    case WM_NOTIFY: {
+        const auto& header = *reinterpret_cast<const NMHDR*>(lParam);
+        LRESULT result = 0;
+        if (WinControl* owner = WinControl::Of(header.hwndFrom);
+            owner && owner->OnNotify(header, result))
+            return result;
+        return SendMessageW(GetParent(window), message, wParam, lParam);
+    }
+    case WM_CONTEXTMENU:
+        if (OnPopup) {
+            OnPopup(ContextMenuPoint(lParam));
+            return 0;
+        }
+        break;
+    default:
+        break;
+    }
+    return DefWindowProcW(window, message, wParam, lParam);
+}
+
+LRESULT CALLBACK Container::Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_NCCREATE) {
+        auto* self =
+            static_cast<Container*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+        SetWindowLongPtrW(window, GWLP_USERDATA, LONG_PTR(self));
+        self->Adopt(window);
+    }
+    auto* self = reinterpret_cast<Container*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    if (!self)
+        return DefWindowProcW(window, message, wParam, lParam);
+    if (message == WM_NCDESTROY)
+        SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+    return Guarded([&] { return self->WndProc(message, wParam, lParam); });
+}
+
+} // namespace win

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "Control.h"
+#include "GraphicControl.h"
+
+#include <functional>
+#include <vector>
+
+namespace win {
+
+// A windowed control that holds others: it paints its face and its graphic controls
+// through one off-screen buffer, so nothing flickers, and passes the notifications of
+// its child windows back to their controls or up to its own parent.
+class Container : public WinControl
+{
+public:
+    Container(const Appearance& appearance, layout::Bounds bounds, HWND parent);
+    ~Container() override;
+
+    // Adds graphic controls, each in front of those added before.
+    void Add(std::initializer_list<GraphicControl*> controls);
+    // The frontmost graphic control at a point of the client area, or null.
+    const GraphicControl* GraphicAt(POINT client) const;
+
+    void Rescale() override;
+
+    // Opens the control's pop-up menu at a screen point; without it a right click goes on
+    // to the parent.
+    std::function<void(POINT screen)> OnPopup;
+
+protected:
+    // The background, frame and caption, under the graphic controls.
+    virtual void PaintFace(HDC dc, const RECT& client) const;
+    virtual LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam);
+
+private:
+    static LRESULT CALLBACK Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    void PaintAll(HDC dc, const RECT& client) const;
+    void PaintBuffered(HWND window) const;
+
+    std::vector<GraphicControl*> graphics_;
+};
+
+// Fills a rectangle with the button face colour.
+void FillFace(HDC dc, const RECT& rect);
+
+} // namespace win

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "Dib.h"
+#include "GraphicControl.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace win {
+
+// The box beside the equation that shows a tick or a cross. Pictures are drawn onto a
+// white canvas the size of the box; the colour of the canvas's bottom-left pixel is
+// see-through, so only the mark itself shows over the background.
+class TFeedbackBox : public GraphicControl
+{
+public:
+    using GraphicControl::GraphicControl;
+
+    void Clear();
+    // Draws `picture` with its top-left corner at the box's.
+    void Draw(const DibSection& picture);
+    bool Empty() const { return canvas_.empty(); }
+
+    void Paint(HDC dc, const RECT& rect) const override;
+
+private:
+    void Rebuild(int width, int height) const;
+
+    std::vector<std::uint32_t> canvas_; // bounds' size at 96 dpi, 0xAARRGGBB
+    mutable DibSection shown_;          // the canvas at the current size, keyed out
+};
+
+} // namespace win

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "Container.h"
+
+#include <string>
+
+namespace win {
+
+// A group frame, with its caption (if any) on the frame's top line.
+class TGroupBox : public Container
+{
+public:
+    TGroupBox(const Appearance& appearance, layout::Bounds bounds, HWND parent,
+              std::wstring caption = {}, Font FontSet::*font = &FontSet::window);
+
+protected:
+    void PaintFace(HDC dc, const RECT& client) const override;
+    HFONT CurrentFont() const override { return (appearance().fonts().*font_).get(); }
+
+private:
+    std::wstring caption_;
+    Font FontSet::*font_;
+};
+
+} // namespace win

@@ -1,0 +1,33 @@
+#include "TMarkStrip.h"
+
+#include "Marks.h"
+
+namespace win {
+
+void TMarkStrip::SetMarks(int count, const DibSection& mark)
+{
+    count_ = count;
+    mark_ = &mark;
+    scaled_ = DibSection();
+    Invalidate();
+}
+
+void TMarkStrip::Paint(HDC dc, const RECT& rect) const
+{
+    if (!mark_ || !*mark_)
+        return;
+    const Scale& scale = appearance().scale();
+    const int width = scale(mark_->width());
+    const int height = scale(mark_->height());
+    if (scaled_.width() != width || scaled_.height() != height)
+        scaled_ = ScaledOpaque(*mark_, width, height);
+    const int visible = practice::VisibleMarks(count_, bounds().width);
+    for (int k = 1; k <= visible; ++k) {
+        const practice::MarkPlace place = practice::PlaceOfMark(k);
+        const int x = rect.left + scale(place.x);
+        const int y = rect.top + scale(place.y);
+        DrawOpaque(dc, {x, y, x + width, y + height}, scaled_);
+    }
+}
+
+} // namespace win

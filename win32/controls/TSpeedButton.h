@@ -1,0 +1,48 @@
+#pragma once
+
+#include "Control.h"
+#include "Dib.h"
+
+#include <functional>
+#include <string>
+
+namespace win {
+
+// A flat button that never takes the focus: it shows an edge only while the mouse is over
+// it, and its glyph stands left of its caption, the two centred together.
+class TSpeedButton : public WinControl
+{
+public:
+    TSpeedButton(const Appearance& appearance, layout::Bounds bounds, HWND parent,
+                 std::wstring caption, Font FontSet::*font);
+    ~TSpeedButton() override;
+
+    const std::wstring& Caption() const { return caption_; }
+    // A picture with straight alpha, shown at its size times the dpi scale.
+    void SetGlyph(DibSection glyph);
+
+    std::function<void()> OnClick;
+
+    void Rescale() override;
+    bool OnCommand(HWND from, WORD code) override;
+
+protected:
+    HFONT CurrentFont() const override { return (appearance().fonts().*font_).get(); }
+
+private:
+    static LRESULT CALLBACK Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam);
+    void Paint(HDC dc, const RECT& client) const;
+    void SetLook(bool hot, bool pressed);
+    void Clicked();
+
+    std::wstring caption_;
+    Font FontSet::*font_;
+    DibSection glyph_;
+    mutable DibSection scaledGlyph_;
+    bool hot_ = false;
+    bool pressed_ = false;
+    bool mouseDown_ = false;
+};
+
+} // namespace win

@@ -1,0 +1,141 @@
+#include "TSpinEdit.h"
+
+#include "FittedFont.h"
+#include "Operands.h"
+#include "Range.h"
+#include "Text.h"
+
+#include <commctrl.h>
+
+#include <string>
+
+namespace win {
+namespace {
+
+constexpr int UpDownWidth = 16;
+
+bool TypableInNumber(wchar_t c)
+{
+    return (c >= L'0' && c <= L'9') || c == L'+' || c == L'-';
+}
+
+// An input method in full-width mode types digits U+FF10 ... U+FF19.
+WPARAM AsAsciiDigit(WPARAM c)
+{
+    return c >= 0xFF10 && c <= 0xFF19 ? c - 0xFF10 + L'0' : c;
+}
+
+} // namespace
+
+TSpinEdit::TSpinEdit(const Appearance& appearance, layout::Bounds bounds, HWND parent, int value,
+                     int maxLength)
+    : WinControl(appearance, bounds)
+{
+    HINSTANCE instance = GetModuleHandleW(nullptr);
+    Adopt(CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", L"",
+                          WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_GROUP | ES_AUTOHSCROLL, 0, 0, 0,
+                          0, parent, nullptr, instance, nullptr));
+    SendMessageW(Handle(), EM_SETLIMITTEXT, WPARAM(maxLength), 0);
+    SetWindowSubclass(Handle(), &TSpinEdit::FilterKeys, 0, 0);
+    upDown_ =
+        CreateWindowExW(0, UPDOWN_CLASSW, L"",
+                        WS_CHILD | WS_VISIBLE | UDS_ARROWKEYS | UDS_NOTHOUSANDS | UDS_HOTTRACK, 0,
+                        0, 0, 0, parent, nullptr, instance, nullptr);
+    Adopt(upDown_);
+    SendMessageW(upDown_, UDM_SETRANGE32, WPARAM(engine::MinRange), LPARAM(engine::MaxRange));
+    SendMessageW(upDown_, UDM_SETBUDDY, WPARAM(Handle()), 0);
+    Rescale();
+    SetValue(value);
+}
+
+TSpinEdit::~TSpinEdit()
+{
+    if (IsWindow(Handle()))
+        RemoveWindowSubclass(Handle(), &TSpinEdit::FilterKeys, 0);
+}
+
+std::wstring TSpinEdit::Text() const
+{
+    return WindowText(Handle());
+}
+
+void TSpinEdit::SetText(const std::wstring& text)
+{
+    SetWindowTextW(Handle(), text.c_str());
+}
+
+void TSpinEdit::SetValue(int value)
+{
+    SetText(std::to_wstring(value));
+    SendMessageW(upDown_, UDM_SETPOS32, 0, LPARAM(value));
+}
+
+// The arrows are placed here rather than by UDS_ALIGNRIGHT, which some systems (wine)
+// give a fixed width that does not follow the dpi.
+void TSpinEdit::Rescale()
+{
+    const RECT r = appearance().scale()(Bounds());
+    const int arrows = appearance().scale()(UpDownWidth);
+    SetWindowPos(Handle(), nullptr, r.left, r.top, r.right - r.left - arrows, r.bottom - r.top,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowPos(upDown_, nullptr, r.right - arrows, r.top, arrows, r.bottom - r.top,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+    SendMessageW(Handle(), WM_SETFONT, WPARAM(CurrentFont()), TRUE);
+    fitted_.reset();
+    fittedHeight_ = 0;
+    FitText();
+}
+
+void TSpinEdit::FitText()
+{
+    RECT client;
+    GetClientRect(Handle(), &client);
+    const DWORD margins = DWORD(SendMessageW(Handle(), EM_GETMARGINS, 0, 0));
+    const int caret = GetSystemMetrics(SM_CXBORDER);
+    const int room = client.right - LOWORD(margins) - HIWORD(margins) - caret;
+    const int design = appearance().scale()(layout::RangeFontHeight);
+    const int height = FittingPixelHeight(RangeFace, Text(), design, room, TextPlace::FromLeft);
+    if (height == (fitted_ ? fittedHeight_ : design))
+        return;
+    Font font = height == design ? Font() : CreatePixelFont(RangeFace, height);
+    SendMessageW(Handle(), WM_SETFONT, WPARAM(font ? font.get() : CurrentFont()), TRUE);
+    fitted_ = std::move(font); // the old one only now, when the box no longer uses it
+    fittedHeight_ = height;
+}
+
+bool TSpinEdit::OnCommand(HWND from, WORD code)
+{
+    if (from == Handle() && code == EN_CHANGE) {
+        FitText();
+        return true;
+    }
+    if (from != Handle() || code != EN_KILLFOCUS)
+        return false;
+    SetValue(practice::RangeFromText(AsUtf16(Text())));
+    return true;
+}
+
+bool TSpinEdit::OnNotify(const NMHDR& header, LRESULT& result)
+{
+    if (header.hwndFrom != upDown_ || header.code != UDN_DELTAPOS)
+        return false;
+    const auto& change = reinterpret_cast<const NMUPDOWN&>(header);
+    SetValue(engine::ClampRange(practice::RangeFromText(AsUtf16(Text())) + change.iDelta));
+    result = TRUE; // the box has its value already; the arrows need not set it again
+    return true;
+}
+
+// Keys that cannot be part of a number are refused with a beep.
+LRESULT CALLBACK TSpinEdit::FilterKeys(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
+                                       UINT_PTR, DWORD_PTR)
+{
+    if (message == WM_CHAR || message == WM_IME_CHAR)
+        wParam = AsAsciiDigit(wParam);
+    if (message == WM_CHAR && wParam >= L' ' && !TypableInNumber(wchar_t(wParam))) {
+        MessageBeep(0);
+        return 0;
+    }
+    return DefSubclassProc(window, message, wParam, lParam);
+}
+
+} // namespace win
