@@ -103,8 +103,9 @@ def thread_names(pid):
 
 
 def start_once(program, env, settle):
-    """One start: milliseconds until the first frame, the process's CPU milliseconds by
-    then, the peak RSS in MiB and the names of its threads once the window is up."""
+    """One start: milliseconds until the first frame, the CPU milliseconds of the main thread
+    and of the whole process by then, the peak RSS in MiB and the names of its threads once
+    the window is up."""
     env = dict(env, TOLVI_BENCH_REPORT_PAINT="1")
     start = monotonic_ns()
     proc = subprocess.Popen([program], env=env, stdout=subprocess.PIPE,
@@ -113,7 +114,7 @@ def start_once(program, env, settle):
     if not line.startswith("painted "):
         proc.kill()
         sys.exit(f"bench: {program} reported no paint")
-    painted, cpu = (int(field) for field in line.split()[1:3])
+    painted, cpu, main_cpu = (int(field) for field in line.split()[1:4])
     # Memory and threads that the program takes just after its first frame count too.
     time.sleep(settle)
     threads = thread_names(proc.pid)
@@ -121,7 +122,7 @@ def start_once(program, env, settle):
     _, _, usage = os.wait4(proc.pid, 0)
     proc.returncode = 0
     proc.stdout.close()
-    return (painted - start) / 1e6, cpu / 1e6, usage.ru_maxrss / 1024, threads
+    return (painted - start) / 1e6, main_cpu / 1e6, cpu / 1e6, usage.ru_maxrss / 1024, threads
 
 
 def stats(values):
@@ -142,7 +143,8 @@ def bench_startup(build, session, runs, settle):
     rows = []
     for index, (quantity, unit, target) in enumerate((
             ("start-up to first paint", "ms", TARGETS["startup_ratio"]),
-            ("CPU time to first paint", "ms", None),
+            ("CPU to first paint, main thread", "ms", None),
+            ("CPU to first paint, all threads", "ms", None),
             ("peak resident memory", "MiB", TARGETS["memory_ratio"]))):
         mine = [s[index] for s in samples["program"]]
         base = [s[index] for s in samples["floor"]]
@@ -152,15 +154,15 @@ def bench_startup(build, session, runs, settle):
         rows.append((f"{quantity}: floor", unit, *stats(base), ""))
         rows.append((f"{quantity}: program/floor", "x", ratio, min(ratios), max(ratios),
                      "" if target is None else verdict(ratio <= target, f"<= {target:.2f}")))
-    mine = [len(s[3]) for s in samples["program"]]
-    base = [len(s[3]) for s in samples["floor"]]
+    mine = [len(s[4]) for s in samples["program"]]
+    base = [len(s[4]) for s in samples["floor"]]
     extra = [m - b for m, b in zip(mine, base)]
     allowed = len(SOUND_THREADS)
     rows.append(("threads once up: program", "", *stats(mine), ""))
     rows.append(("threads once up: floor", "", *stats(base), ""))
     rows.append(("threads once up: program - floor", "", *stats(extra),
                  verdict(max(extra) <= allowed, f"<= {allowed}")))
-    names = {who: samples[who][-1][3] for who in samples}
+    names = {who: samples[who][-1][4] for who in samples}
     return rows, names
 
 

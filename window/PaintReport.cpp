@@ -37,8 +37,8 @@ protected:
 private:
     void Report()
     {
-        std::printf("painted %lld %lld\n", Nanoseconds(CLOCK_MONOTONIC),
-                    Nanoseconds(CLOCK_PROCESS_CPUTIME_ID));
+        std::printf("painted %lld %lld %lld\n", Nanoseconds(CLOCK_MONOTONIC),
+                    Nanoseconds(CLOCK_PROCESS_CPUTIME_ID), Nanoseconds(CLOCK_THREAD_CPUTIME_ID));
         std::fflush(stdout);
         deleteLater();
     }
