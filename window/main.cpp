@@ -22,8 +22,9 @@ int main(int argc, char* argv[])
     case StartPlatform::QtChoice:
         break;
     }
-    // Decoding the background takes some milliseconds of the start-up: it runs beside the
-    // creation of the application and the window.
+    // Reading fontconfig's configuration (a quarter of the start-up) and decoding the
+    // background run beside the creation of the application and the window.
+    StartLoadingFontConfiguration();
     resources::StartDecodingBackground();
     QApplication app(argc, argv);
     EndIdlePaintThreads();
