@@ -1,5 +1,8 @@
 #include "LauncherWindows.h"
 
+#include "ComScope.h"
+#include "Utf16.h"
+
 #include <shlobj.h>
 #include <windows.h>
 #include <wrl/client.h>
@@ -8,29 +11,11 @@
 #include <string>
 
 using Microsoft::WRL::ComPtr;
+using win::ComScope;
+using win::Widen;
 
 namespace desktop {
 namespace {
-
-// Joins the calling thread to COM for one call, leaving an apartment it already has as it
-// is (RPC_E_CHANGED_MODE: a multithreaded one, where the shell link object works too).
-class ComScope
-{
-public:
-    ComScope() : result_(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)) {}
-    ~ComScope()
-    {
-        if (SUCCEEDED(result_))
-            CoUninitialize();
-    }
-    ComScope(const ComScope&) = delete;
-    ComScope& operator=(const ComScope&) = delete;
-
-    bool usable() const { return SUCCEEDED(result_) || result_ == RPC_E_CHANGED_MODE; }
-
-private:
-    HRESULT result_;
-};
 
 // An empty file under a name of its own beside the launcher, deleted on every way out unless
 // it has been moved into place. (GetTempFileNameW would do, but wine's reports success even
@@ -87,15 +72,6 @@ LauncherResult FolderFailure(DWORD error)
     default:
         return LauncherResult::WriteFailed;
     }
-}
-
-std::wstring Widen(std::string_view utf8)
-{
-    std::wstring wide(utf8.size(), L'\0');
-    const int length = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), int(utf8.size()), wide.data(),
-                                           int(wide.size()));
-    wide.resize(std::size_t(length > 0 ? length : 0));
-    return wide;
 }
 
 DWORD Attributes(const std::wstring& path)

@@ -1,13 +1,10 @@
 #pragma once
 
-#include <string>
+#include "Utf16.h"
+
 #include <string_view>
 
-// The cores speak UTF-8; the window speaks UTF-16.
 namespace win {
-
-std::wstring Widen(std::string_view utf8);
-std::string Narrow(std::wstring_view utf16);
 
 // wchar_t is UTF-16 on Windows.
 inline std::u16string_view AsUtf16(std::wstring_view text)

@@ -1,4 +1,5 @@
 #include "StoredResources.h"
+#include "Utf16.h"
 
 #include <windows.h>
 
@@ -6,18 +7,7 @@
 
 namespace resources {
 
-namespace {
-
-std::wstring Widen(std::string_view utf8)
-{
-    std::wstring wide(utf8.size(), L'\0');
-    const int length = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), int(utf8.size()), wide.data(),
-                                           int(wide.size()));
-    wide.resize(std::size_t(length > 0 ? length : 0));
-    return wide;
-}
-
-} // namespace
+using win::Widen;
 
 // The resource section of the executable itself; a loaded resource stays mapped for the
 // life of the process, so the bytes need no copy and no release.

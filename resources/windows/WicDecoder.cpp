@@ -1,5 +1,7 @@
 #include "WicDecoder.h"
 
+#include "ComScope.h"
+
 #include <wincodec.h>
 #include <windows.h>
 #include <wrl/client.h>
@@ -8,6 +10,7 @@
 #include <cstdio>
 
 using Microsoft::WRL::ComPtr;
+using win::ComScope;
 
 namespace resources {
 
@@ -15,26 +18,6 @@ namespace {
 
 // Larger pictures are refused before any memory is taken for them.
 constexpr UINT maxSide = 16384;
-
-// Joins the thread to COM for one decode. A thread already in an apartment keeps it
-// (RPC_E_CHANGED_MODE means it is multithreaded, which suits WIC as well).
-class ComScope
-{
-public:
-    ComScope() : result(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)) {}
-    ~ComScope()
-    {
-        if (SUCCEEDED(result))
-            CoUninitialize();
-    }
-    ComScope(const ComScope&) = delete;
-    ComScope& operator=(const ComScope&) = delete;
-
-    bool usable() const { return SUCCEEDED(result) || result == RPC_E_CHANGED_MODE; }
-
-private:
-    HRESULT result;
-};
 
 // The last COM call made and what it returned, for the error text.
 struct Outcome

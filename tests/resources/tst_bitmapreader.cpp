@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -80,14 +81,15 @@ Buffer SmallTrueColourDib()
 // The DIB as a bitmap file, with `gap` bytes between the colour table and the rows.
 Buffer BitmapFile(const Buffer& dib, std::size_t rowsAt, std::size_t gap = 0)
 {
-    Buffer file(14, 0);
+    // Sized once and filled in place: GCC 12 misreads growing inserts at -O2 (-Warray-bounds).
+    Buffer file(14 + dib.size() + gap, 0xee);
     file[0] = 'B';
     file[1] = 'M';
     Put(file, 2, std::uint32_t(14 + dib.size() + gap), 4);
     Put(file, 10, std::uint32_t(14 + rowsAt + gap), 4);
-    file.insert(file.end(), dib.begin(), dib.begin() + std::ptrdiff_t(rowsAt));
-    file.insert(file.end(), gap, 0xee);
-    file.insert(file.end(), dib.begin() + std::ptrdiff_t(rowsAt), dib.end());
+    std::copy(dib.begin(), dib.begin() + std::ptrdiff_t(rowsAt), file.begin() + 14);
+    std::copy(dib.begin() + std::ptrdiff_t(rowsAt), dib.end(),
+              file.begin() + std::ptrdiff_t(14 + rowsAt + gap));
     return file;
 }
 

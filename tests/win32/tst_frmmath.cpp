@@ -766,8 +766,9 @@ TEST_F(Frmmath, NumbersShowWholeInTheirPlacesAtTheLargestRange)
             EXPECT_GT(ink.bottom - ink.top, scale(20)) << what;
             // The digits' middle stays on the equation's line.
             EXPECT_NEAR(ink.top + ink.bottom, reference.top + reference.bottom, scale(4)) << what;
-            if (label != form->lbl5.get()) // centred as before
+            if (label != form->lbl5.get()) { // centred as before
                 EXPECT_NEAR(ink.left - place.left, place.right - 1 - ink.right, scale(8)) << what;
+            }
         }
     }
 }

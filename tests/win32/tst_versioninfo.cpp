@@ -1,6 +1,7 @@
 // What Windows shows as the program's name, maker and version (file properties, the task
 // manager, the taskbar's group): the version information inside tolvi-math.exe.
 #include "AppIdentity.h"
+#include "Utf16.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>
@@ -11,20 +12,12 @@
 
 namespace {
 
-std::wstring Wide(std::string_view utf8)
-{
-    std::wstring wide(utf8.size(), L'\0');
-    wide.resize(std::size_t(MultiByteToWideChar(CP_UTF8, 0, utf8.data(), int(utf8.size()),
-                                                wide.data(), int(wide.size()))));
-    return wide;
-}
-
 class ProgramVersionInfo : public testing::Test
 {
 protected:
     void SetUp() override
     {
-        const std::wstring program = Wide(TOLVI_PROGRAM);
+        const std::wstring program = win::Widen(TOLVI_PROGRAM);
         block_.resize(GetFileVersionInfoSizeW(program.c_str(), nullptr));
         ASSERT_FALSE(block_.empty()) << "no version information in " << TOLVI_PROGRAM;
         ASSERT_TRUE(GetFileVersionInfoW(program.c_str(), 0, DWORD(block_.size()), block_.data()));
@@ -62,7 +55,7 @@ TEST_F(ProgramVersionInfo, NamesTheProgramItsMakerAndVersionInChinesePrc)
         {L"FileVersion", identity::Version}, {L"OriginalFilename", "tolvi-math.exe"},
     };
     for (const auto& text : texts)
-        EXPECT_EQ(Text(text.name), Wide(text.expected)) << text.expected;
+        EXPECT_EQ(Text(text.name), win::Widen(text.expected)) << text.expected;
     EXPECT_EQ(Text(L"ProductName"), L"Tolvi\u7b97\u6570");
 
     UINT size = 0;
@@ -76,7 +69,7 @@ TEST_F(ProgramVersionInfo, NamesTheProgramItsMakerAndVersionInChinesePrc)
 TEST_F(ProgramVersionInfo, IsStoredUnderChinesePrc)
 {
     const HMODULE program =
-        LoadLibraryExW(Wide(TOLVI_PROGRAM).c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+        LoadLibraryExW(win::Widen(TOLVI_PROGRAM).c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
     ASSERT_TRUE(program);
     EXPECT_TRUE(FindResourceExW(program, RT_VERSION, MAKEINTRESOURCEW(1),
                                 MAKELANGID(LANG_CHINESE, SUBLANG_CHINESE_SIMPLIFIED)));
