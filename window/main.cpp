@@ -22,9 +22,8 @@ int main(int argc, char* argv[])
     case StartPlatform::QtChoice:
         break;
     }
-    // Reading fontconfig's configuration (a quarter of the start-up) and decoding the
-    // background run beside the creation of the application and the window.
-    StartLoadingFontConfiguration();
+    // Decoding the background takes some milliseconds of the start-up: it runs beside the
+    // creation of the application and the window.
     resources::StartDecodingBackground();
     QApplication app(argc, argv);
     EndIdlePaintThreads();
