@@ -9,7 +9,6 @@
 #include <QtEndian>
 
 #include <algorithm>
-#include <future>
 #include <vector>
 
 namespace resources {
@@ -73,18 +72,6 @@ Pixels ReadIcon(Bytes ico)
     return icon;
 }
 
-QImage DecodeBackground()
-{
-    return ToQImage(
-        LibJpegDecoder().Decode(StoredBytes(names::Background, names::JpegType)).pixels);
-}
-
-std::future<QImage>& PendingBackground()
-{
-    static std::future<QImage> pending;
-    return pending;
-}
-
 } // namespace
 
 QImage ToQImage(const Pixels& pixels)
@@ -126,15 +113,8 @@ qsizetype SoundSize(std::string_view name, std::string_view type)
 
 QImage BackgroundPicture()
 {
-    if (PendingBackground().valid())
-        return PendingBackground().get();
-    return DecodeBackground();
-}
-
-void StartDecodingBackground()
-{
-    // Decoded here instead when no thread can be started.
-    PendingBackground() = std::async(std::launch::async | std::launch::deferred, DecodeBackground);
+    return ToQImage(
+        LibJpegDecoder().Decode(StoredBytes(names::Background, names::JpegType)).pixels);
 }
 
 QImage ButtonGlyph()

@@ -31,12 +31,7 @@ const unsigned char* FindSound(std::string_view name, std::string_view type);
 qsizetype SoundSize(std::string_view name, std::string_view type);
 
 // The question area's background, decoded by libjpeg; null when missing or malformed.
-// Takes the result of StartDecodingBackground() when one is under way.
 QImage BackgroundPicture();
-
-// Starts decoding the background on a thread of its own, so that the decoding overlaps the
-// creation of the application and the window; the next BackgroundPicture() waits for it.
-void StartDecodingBackground();
 
 // The "出题" button's 24 x 24 ARGB glyph.
 QImage ButtonGlyph();

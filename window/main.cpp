@@ -22,9 +22,6 @@ int main(int argc, char* argv[])
     case StartPlatform::QtChoice:
         break;
     }
-    // Decoding the background takes some milliseconds of the start-up: it runs beside the
-    // creation of the application and the window.
-    resources::StartDecodingBackground();
     QApplication app(argc, argv);
     EndIdlePaintThreads();
     InstallFontSubstitutes();

@@ -4,11 +4,7 @@
 #include <QPixmap>
 #include <QWidget>
 
-#include <future>
-
-// A picture stretched to fill the widget, scaled once when it is set or resized. The
-// scaling runs on a thread of its own beside the rest of the start-up; the next paint
-// waits for it.
+// A picture stretched to fill the widget, scaled once when it is set or resized.
 class TBackground : public QWidget
 {
     Q_OBJECT
@@ -25,7 +21,5 @@ private:
     void Rescale();
 
     QImage picture_; // only until it can be scaled
-    QSize scaledSize_;
-    std::future<QImage> scaling_;
     QPixmap scaled_;
 };
