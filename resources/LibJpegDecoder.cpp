@@ -1,5 +1,6 @@
 #include "LibJpegDecoder.h"
 
+#include <bit>
 #include <csetjmp>
 #include <cstdint>
 #include <cstdio>
@@ -7,7 +8,6 @@
 #include <new>
 #include <string>
 #include <utility>
-#include <vector>
 
 #include <jpeglib.h>
 
@@ -49,8 +49,7 @@ void KeepFirstWarning(j_common_ptr info, int level)
     handler->warned = true;
 }
 
-// Everything the decoding needs to outlive a longjmp: the decompressor, the pixels and the
-// row buffer.
+// Everything the decoding needs to outlive a longjmp: the decompressor and the pixels.
 struct Decompressor
 {
     Decompressor()
@@ -67,15 +66,12 @@ struct Decompressor
     jpeg_decompress_struct info{};
     ErrorHandler errors{};
     Pixels pixels;
-    std::vector<JSAMPLE> row;
 };
 
 bool Allocate(Decompressor& d) noexcept
 {
     try {
-        const std::size_t width = d.info.output_width;
-        d.pixels.argb.resize(width * d.info.output_height);
-        d.row.resize(width * 3);
+        d.pixels.argb.resize(std::size_t(d.info.output_width) * d.info.output_height);
     } catch (const std::bad_alloc&) {
         std::strcpy(d.errors.message, "Out of memory");
         return false;
@@ -85,11 +81,9 @@ bool Allocate(Decompressor& d) noexcept
     return true;
 }
 
-void StoreRow(const JSAMPLE* rgb, std::uint32_t* out, std::size_t width)
-{
-    for (std::size_t x = 0; x < width; ++x, rgb += 3)
-        out[x] = 0xff000000u | std::uint32_t(rgb[0]) << 16 | std::uint32_t(rgb[1]) << 8 | rgb[2];
-}
+// libjpeg writes each pixel as the bytes of one 0xAARRGGBB word, with alpha 0xff.
+constexpr J_COLOR_SPACE wordColourSpace =
+    std::endian::native == std::endian::little ? JCS_EXT_BGRA : JCS_EXT_ARGB;
 
 // Returns false after a libjpeg error; the message is then in the handler. Nothing in this frame
 // needs a destructor, since a libjpeg error leaves it by longjmp.
@@ -105,16 +99,15 @@ bool DecodeInto(Decompressor& d, Bytes data)
                       info->image_width, info->image_height);
         return false;
     }
-    info->out_color_space = JCS_RGB;
+    info->out_color_space = wordColourSpace;
     jpeg_start_decompress(info);
     if (!Allocate(d))
         return false;
     while (info->output_scanline < info->output_height) {
-        std::uint32_t* out = d.pixels.argb.data() +
-                             std::size_t(info->output_scanline) * std::size_t(info->output_width);
-        JSAMPROW row = d.row.data();
+        JSAMPROW row =
+            reinterpret_cast<JSAMPROW>(d.pixels.argb.data() + std::size_t(info->output_scanline) *
+                                                                  std::size_t(info->output_width));
         jpeg_read_scanlines(info, &row, 1);
-        StoreRow(d.row.data(), out, info->output_width);
     }
     jpeg_finish_decompress(info);
     return true;

@@ -9,6 +9,7 @@
 #include <QtEndian>
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 namespace resources {
@@ -24,6 +25,9 @@ QImage ImageFromStream(Bytes bytes, const char* format)
     QBuffer stream(&view);
     stream.open(QIODevice::ReadOnly);
     QImageReader reader(&stream, format);
+    // The format is known: asking every image plugin whether it reads it instead would load
+    // all of them (0.1 MiB and a millisecond before the first paint).
+    reader.setAutoDetectImageFormat(false);
     return reader.read();
 }
 
@@ -72,21 +76,30 @@ Pixels ReadIcon(Bytes ico)
     return icon;
 }
 
+using PixelRows = std::vector<std::uint32_t>;
+
+void FreeRows(void* rows)
+{
+    std::unique_ptr<PixelRows>(static_cast<PixelRows*>(rows));
+}
+
 } // namespace
 
-QImage ToQImage(const Pixels& pixels)
+QImage ToQImage(Pixels pixels)
 {
     if (pixels.empty())
         return {};
     const bool opaque = std::all_of(pixels.argb.cbegin(), pixels.argb.cend(),
                                     [](std::uint32_t p) { return p >> 24 == 0xff; });
-    QImage image(pixels.width, pixels.height,
-                 opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32);
+    // The image takes the rows over instead of copying them (half a megabyte for the
+    // background) and frees them with itself.
+    auto rows = std::make_unique<PixelRows>(std::move(pixels.argb));
+    QImage image(reinterpret_cast<uchar*>(rows->data()), pixels.width, pixels.height,
+                 qsizetype(pixels.width) * qsizetype(sizeof(std::uint32_t)),
+                 opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32, FreeRows, rows.get());
     if (image.isNull())
         return {};
-    for (int y = 0; y < pixels.height; ++y)
-        std::copy_n(pixels.argb.data() + std::size_t(y) * std::size_t(pixels.width), pixels.width,
-                    reinterpret_cast<QRgb*>(image.scanLine(y)));
+    rows.release();
     return image;
 }
 

@@ -27,6 +27,7 @@ int RunMainWindow()
     QGuiApplication::setDesktopFileName(QString::fromUtf8(identity::AppId));
     ReportFirstPaint(&Frmmath);
     Frmmath.show();
+    NoteStartupPhase("shown");
     return QApplication::exec();
 }
 

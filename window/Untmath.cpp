@@ -3,6 +3,7 @@
 #include "Fit.h"
 #include "Layout.h"
 #include "NoticeBox.h"
+#include "PaintReport.h"
 #include "Pick.h"
 #include "Question.h"
 #include "Range.h"
@@ -87,6 +88,7 @@ TFrmmath::TFrmmath(QWidget* parent)
     createQuestionArea();
     createAnswerPanel();
     createPopupMenu();
+    NoteStartupPhase("controls");
 
     soundOutput_ = [this](const unsigned char* wave, qsizetype size) {
         player_.Play(wave, std::size_t(size));
@@ -237,7 +239,9 @@ bool TFrmmath::FormCreate()
     WrongSoundSize = resources::SoundSize("wrong", "WAVE");
 
     const QImage background = resources::BackgroundPicture();
+    NoteStartupPhase("background-decoded");
     img1->SetPicture(background);
+    NoteStartupPhase("background-scaled");
     return !YesBitmap.isNull() && !NoBitmap.isNull() && !LightBitmap.isNull() &&
            !background.isNull();
 }

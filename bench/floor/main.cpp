@@ -78,6 +78,7 @@ QLabel* SongLabel(QWidget* window, const QString& text, int pixelHeight, const Q
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    NoteStartupPhase("application");
     InstallFontSubstitutes();
     SoundConnection sound;
 
@@ -87,7 +88,9 @@ int main(int argc, char* argv[])
               {14, 15, 520, 17});
     SongLabel(&window, QStringLiteral("5 + 6 = 11"), 67, {32, 137, 400, 70});
     SongLabel(&window, QStringLiteral("得数 1 2 3 4 5 6 出题"), 16, {300, 320, 240, 18});
+    NoteStartupPhase("controls");
     ReportFirstPaint(&window);
     window.show();
+    NoteStartupPhase("shown");
     return app.exec();
 }
