@@ -1,5 +1,7 @@
 #include "LibJpegDecoder.h"
 
+#include "LibJpegLibrary.h"
+
 #include <bit>
 #include <csetjmp>
 #include <cstdint>
@@ -8,8 +10,6 @@
 #include <new>
 #include <string>
 #include <utility>
-
-#include <jpeglib.h>
 
 namespace resources {
 
@@ -52,19 +52,24 @@ void KeepFirstWarning(j_common_ptr info, int level)
 // Everything the decoding needs to outlive a longjmp: the decompressor and the pixels.
 struct Decompressor
 {
-    Decompressor()
+    explicit Decompressor(const LibJpegLibrary& library) : jpeg(library)
     {
-        info.err = jpeg_std_error(&errors.manager);
+        info.err = jpeg.std_error(&errors.manager);
         errors.manager.error_exit = JumpOnError;
         errors.manager.emit_message = KeepFirstWarning;
-        jpeg_create_decompress(&info);
     }
-    ~Decompressor() { jpeg_destroy_decompress(&info); }
+    ~Decompressor()
+    {
+        if (created)
+            jpeg.destroy_decompress(&info);
+    }
     Decompressor(const Decompressor&) = delete;
     Decompressor& operator=(const Decompressor&) = delete;
 
+    const LibJpegLibrary& jpeg;
     jpeg_decompress_struct info{};
     ErrorHandler errors{};
+    bool created = false;
     Pixels pixels;
 };
 
@@ -90,26 +95,30 @@ constexpr J_COLOR_SPACE wordColourSpace =
 bool DecodeInto(Decompressor& d, Bytes data)
 {
     jpeg_decompress_struct* const info = &d.info;
+    const LibJpegLibrary& jpeg = d.jpeg;
     if (setjmp(d.errors.jump))
         return false;
-    jpeg_mem_src(info, data.data(), static_cast<unsigned long>(data.size()));
-    jpeg_read_header(info, TRUE);
+    // Refuses, through the error handler, a library built for another interface version.
+    jpeg.create_decompress(info, JPEG_LIB_VERSION, sizeof *info);
+    d.created = true;
+    jpeg.mem_src(info, data.data(), static_cast<unsigned long>(data.size()));
+    jpeg.read_header(info, TRUE);
     if (info->image_width > maxSide || info->image_height > maxSide) {
         std::snprintf(d.errors.message, sizeof d.errors.message, "Picture too large (%u x %u)",
                       info->image_width, info->image_height);
         return false;
     }
     info->out_color_space = wordColourSpace;
-    jpeg_start_decompress(info);
+    jpeg.start_decompress(info);
     if (!Allocate(d))
         return false;
     while (info->output_scanline < info->output_height) {
         JSAMPROW row =
             reinterpret_cast<JSAMPROW>(d.pixels.argb.data() + std::size_t(info->output_scanline) *
                                                                   std::size_t(info->output_width));
-        jpeg_read_scanlines(info, &row, 1);
+        jpeg.read_scanlines(info, &row, 1);
     }
-    jpeg_finish_decompress(info);
+    jpeg.finish_decompress(info);
     return true;
 }
 
@@ -117,7 +126,10 @@ bool DecodeInto(Decompressor& d, Bytes data)
 
 DecodedPicture LibJpegDecoder::Decode(Bytes data) const
 {
-    Decompressor decompressor;
+    const LibJpegLibrary library;
+    if (!library.error().empty())
+        return {Pixels(), library.error()};
+    Decompressor decompressor(library);
     const bool decoded = DecodeInto(decompressor, data);
     if (!decoded || decompressor.errors.warned)
         return {Pixels(), decompressor.errors.message};
