@@ -292,10 +292,13 @@ def bench_question(build, session):
 
 def print_table(rows):
     print_cells(("measure", "unit", "median", "min", "max", "target"),
-                [(r[0], r[1], number(r[2]), number(r[3]), number(r[4]), r[5]) for r in rows])
+                [(r[0], r[1], *(number(v, r[1]) for v in r[2:5]), r[5]) for r in rows])
 
 
-def number(value):
+def number(value, unit):
+    # Ratios to three decimals, so that one just above its target does not print as equal.
+    if unit == "x":
+        return f"{value:.3f}"
     return f"{value:.3g}" if value < 100 else f"{value:.0f}"
 
 

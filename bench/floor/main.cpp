@@ -3,35 +3,13 @@
 // the sound player does, but has no pictures, no sounds and no other controls.
 #include "Fonts.h"
 #include "PaintReport.h"
+#include "sound/PulseHandles.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QWidget>
 
-#include <pulse/context.h>
-#include <pulse/thread-mainloop.h>
-
-#include <memory>
-
 namespace {
-
-struct MainloopRelease
-{
-    void operator()(pa_threaded_mainloop* loop) const
-    {
-        pa_threaded_mainloop_stop(loop);
-        pa_threaded_mainloop_free(loop);
-    }
-};
-
-struct ContextRelease
-{
-    void operator()(pa_context* context) const
-    {
-        pa_context_disconnect(context);
-        pa_context_unref(context);
-    }
-};
 
 // A libpulse context that connects on libpulse's own thread; nothing waits for it.
 class SoundConnection
@@ -50,16 +28,15 @@ public:
     {
         if (!loop_)
             return;
-        pa_threaded_mainloop_lock(loop_.get());
+        pulse::Lock lock(loop_.get());
         context_.reset();
-        pa_threaded_mainloop_unlock(loop_.get());
     }
     SoundConnection(const SoundConnection&) = delete;
     SoundConnection& operator=(const SoundConnection&) = delete;
 
 private:
-    std::unique_ptr<pa_threaded_mainloop, MainloopRelease> loop_;
-    std::unique_ptr<pa_context, ContextRelease> context_;
+    pulse::Mainloop loop_;
+    pulse::Context context_;
 };
 
 QLabel* SongLabel(QWidget* window, const QString& text, int pixelHeight, const QRect& bounds)
