@@ -2,6 +2,7 @@
 // causes; the pick also starts its sound on whatever PulseAudio server PULSE_SERVER names.
 // Prints one line per case: name, then median, min and max in microseconds.
 #include "Fonts.h"
+#include "Startup.h"
 #include "Untmath.h"
 #include "controls/TRadioGroup.h"
 #include "controls/TSpinEdit.h"
@@ -67,6 +68,7 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     InstallFontSubstitutes();
+    EndIdlePaintThreads();
     TFrmmath window;
     window.SpinEdit1->setValue(1000);
     window.show();

@@ -102,26 +102,65 @@ def thread_names(pid):
     return names
 
 
+class Start:
+    """What one start of a program showed."""
+
+    def __init__(self):
+        self.painted_ms = 0.0  # from spawning until the first frame
+        self.main_cpu_ms = 0.0  # CPU of the main thread by then
+        self.cpu_ms = 0.0  # CPU of all threads by then
+        self.peak_mib = 0.0
+        self.threads = []  # names, once the window is up
+        self.phases = []  # (name, ms since spawn, main thread CPU ms) as the program noted them
+        self.resident = {}  # KiB resident per mapped file (or [heap], [anon]) once up
+
+
+def resident_by_mapping(pid):
+    """KiB resident per mapping name: a file's base name, or [heap], [stack], [anon]."""
+    resident = {}
+    name = None
+    with open(f"/proc/{pid}/smaps") as smaps:
+        for line in smaps:
+            fields = line.split()
+            if "-" in fields[0] and len(fields) >= 5:
+                name = os.path.basename(fields[5]) if len(fields) > 5 else "[anon]"
+            elif fields[0] == "Rss:":
+                resident[name] = resident.get(name, 0) + int(fields[1])
+    return resident
+
+
 def start_once(program, env, settle):
-    """One start: milliseconds until the first frame, the process's CPU milliseconds by
-    then, the peak RSS in MiB and the names of its threads once the window is up."""
+    """Starts the program once, waits for its first frame and lets it settle."""
     env = dict(env, TOLVI_BENCH_REPORT_PAINT="1")
     start = monotonic_ns()
     proc = subprocess.Popen([program], env=env, stdout=subprocess.PIPE,
                             stderr=subprocess.DEVNULL)
-    line = proc.stdout.readline().decode()
-    if not line.startswith("painted "):
-        proc.kill()
-        sys.exit(f"bench: {program} reported no paint")
-    painted, cpu = (int(field) for field in line.split()[1:3])
+    result = Start()
+    while True:
+        fields = proc.stdout.readline().decode().split()
+        if fields[:1] == ["phase"]:
+            name, at, main_cpu = fields[1], int(fields[2]), int(fields[3])
+            result.phases.append((name, (at - start) / 1e6, main_cpu / 1e6))
+        elif fields[:1] == ["painted"]:
+            painted, cpu, main_cpu = (int(field) for field in fields[1:4])
+            break
+        else:
+            proc.kill()
+            sys.exit(f"bench: {program} reported no paint")
+    result.painted_ms = (painted - start) / 1e6
+    result.main_cpu_ms = main_cpu / 1e6
+    result.cpu_ms = cpu / 1e6
+    result.phases.append(("painted", result.painted_ms, result.main_cpu_ms))
     # Memory and threads that the program takes just after its first frame count too.
     time.sleep(settle)
-    threads = thread_names(proc.pid)
+    result.threads = thread_names(proc.pid)
+    result.resident = resident_by_mapping(proc.pid)
     proc.send_signal(signal.SIGTERM)
     _, _, usage = os.wait4(proc.pid, 0)
     proc.returncode = 0
     proc.stdout.close()
-    return (painted - start) / 1e6, cpu / 1e6, usage.ru_maxrss / 1024, threads
+    result.peak_mib = usage.ru_maxrss / 1024
+    return result
 
 
 def stats(values):
@@ -140,28 +179,72 @@ def bench_startup(build, session, runs, settle):
         samples["program"].append(start_once(program, session.env, settle))
         samples["floor"].append(start_once(floor, session.env, settle))
     rows = []
-    for index, (quantity, unit, target) in enumerate((
-            ("start-up to first paint", "ms", TARGETS["startup_ratio"]),
-            ("CPU time to first paint", "ms", None),
-            ("peak resident memory", "MiB", TARGETS["memory_ratio"]))):
-        mine = [s[index] for s in samples["program"]]
-        base = [s[index] for s in samples["floor"]]
+    for quantity, unit, target, value in (
+            ("start-up to first paint", "ms", TARGETS["startup_ratio"], lambda s: s.painted_ms),
+            ("CPU to first paint, main thread", "ms", None, lambda s: s.main_cpu_ms),
+            ("CPU to first paint, all threads", "ms", None, lambda s: s.cpu_ms),
+            ("peak resident memory", "MiB", TARGETS["memory_ratio"], lambda s: s.peak_mib)):
+        mine = [value(s) for s in samples["program"]]
+        base = [value(s) for s in samples["floor"]]
         ratios = [m / b for m, b in zip(mine, base)]
         ratio = statistics.median(ratios)
         rows.append((f"{quantity}: program", unit, *stats(mine), ""))
         rows.append((f"{quantity}: floor", unit, *stats(base), ""))
         rows.append((f"{quantity}: program/floor", "x", ratio, min(ratios), max(ratios),
                      "" if target is None else verdict(ratio <= target, f"<= {target:.2f}")))
-    mine = [len(s[3]) for s in samples["program"]]
-    base = [len(s[3]) for s in samples["floor"]]
+    mine = [len(s.threads) for s in samples["program"]]
+    base = [len(s.threads) for s in samples["floor"]]
     extra = [m - b for m, b in zip(mine, base)]
     allowed = len(SOUND_THREADS)
     rows.append(("threads once up: program", "", *stats(mine), ""))
     rows.append(("threads once up: floor", "", *stats(base), ""))
     rows.append(("threads once up: program - floor", "", *stats(extra),
                  verdict(max(extra) <= allowed, f"<= {allowed}")))
-    names = {who: samples[who][-1][3] for who in samples}
-    return rows, names
+    names = {who: samples[who][-1].threads for who in samples}
+    return rows, names, samples
+
+
+def phase_rows(samples):
+    """Median wall and main-thread CPU milliseconds of each start-up phase, from the end of the
+    phase before (or the spawn), for the program and the floor side by side."""
+    def durations(starts):
+        spans = {}
+        for start in starts:
+            wall_before, cpu_before = 0.0, 0.0
+            for name, wall, cpu in start.phases:
+                spans.setdefault(name, []).append((wall - wall_before, cpu - cpu_before))
+                wall_before, cpu_before = wall, cpu
+        return {name: (statistics.median(w for w, _ in spans[name]),
+                       statistics.median(c for _, c in spans[name])) for name in spans}
+
+    mine, base = durations(samples["program"]), durations(samples["floor"])
+    order = [name for name, _, _ in samples["program"][0].phases]
+    order += [name for name, _, _ in samples["floor"][0].phases if name not in order]
+
+    def cells(spans, name):
+        return (f"{spans[name][0]:.1f}", f"{spans[name][1]:.1f}") if name in spans else ("", "")
+
+    return [(name, *cells(mine, name), *cells(base, name)) for name in order]
+
+
+def memory_rows(samples, least_kib=64):
+    """Median KiB resident once up per mapping, where program and floor differ by at least
+    least_kib, the largest difference first."""
+    def medians(starts):
+        names = {name for start in starts for name in start.resident}
+        return {name: statistics.median(start.resident.get(name, 0) for start in starts)
+                for name in names}
+
+    mine, base = medians(samples["program"]), medians(samples["floor"])
+    rows = []
+    for name in mine.keys() | base.keys():
+        difference = mine.get(name, 0) - base.get(name, 0)
+        if abs(difference) >= least_kib:
+            rows.append((name, mine.get(name, 0), base.get(name, 0), difference))
+    rows.sort(key=lambda row: -row[3])
+    rows.append(("all", sum(mine.values()), sum(base.values()),
+                 sum(mine.values()) - sum(base.values())))
+    return [(name, f"{m:.0f}", f"{b:.0f}", f"{d:+.0f}") for name, m, b, d in rows]
 
 
 def verdict(met, what):
@@ -208,10 +291,19 @@ def bench_question(build, session):
 
 
 def print_table(rows):
-    header = ("measure", "unit", "median", "min", "max", "target")
-    cells = [header] + [(r[0], r[1], f"{r[2]:.3g}" if r[2] < 100 else f"{r[2]:.0f}",
-                         f"{r[3]:.3g}" if r[3] < 100 else f"{r[3]:.0f}",
-                         f"{r[4]:.3g}" if r[4] < 100 else f"{r[4]:.0f}", r[5]) for r in rows]
+    print_cells(("measure", "unit", "median", "min", "max", "target"),
+                [(r[0], r[1], *(number(v, r[1]) for v in r[2:5]), r[5]) for r in rows])
+
+
+def number(value, unit):
+    # Ratios to three decimals, so that one just above its target does not print as equal.
+    if unit == "x":
+        return f"{value:.3f}"
+    return f"{value:.3g}" if value < 100 else f"{value:.0f}"
+
+
+def print_cells(header, rows):
+    cells = [header] + list(rows)
     widths = [max(display_width(c[i]) for c in cells) for i in range(len(header))]
 
     def line(c):
@@ -245,7 +337,7 @@ def main():
     session = Session()
     try:
         session.start()
-        rows, threads = bench_startup(args.build, session, args.runs, args.settle)
+        rows, threads, samples = bench_startup(args.build, session, args.runs, args.settle)
         if not args.startup_only:
             rows += bench_question(args.build, session)
             rows += bench_engine(args.build, args.repetitions)
@@ -255,6 +347,17 @@ def main():
     print()
     for who, names in threads.items():
         print(f"threads of the {who} once up: {', '.join(names)}")
+    print()
+    print("Where the start-up goes: median ms of each phase, from the end of the one before")
+    print("(or from the spawn), on the clock and in CPU of the main thread.")
+    print()
+    print_cells(("phase ends", "program ms", "program CPU ms", "floor ms", "floor CPU ms"),
+                phase_rows(samples))
+    print()
+    print("Where the memory goes: median KiB resident once up, by mapping, where program and")
+    print("floor differ by 64 KiB or more.")
+    print()
+    print_cells(("mapping", "program KiB", "floor KiB", "difference"), memory_rows(samples))
 
 
 if __name__ == "__main__":

@@ -1,5 +1,8 @@
 #include "LibJpegDecoder.h"
 
+#include "LibJpegLibrary.h"
+
+#include <bit>
 #include <csetjmp>
 #include <cstdint>
 #include <cstdio>
@@ -7,9 +10,6 @@
 #include <new>
 #include <string>
 #include <utility>
-#include <vector>
-
-#include <jpeglib.h>
 
 namespace resources {
 
@@ -49,33 +49,34 @@ void KeepFirstWarning(j_common_ptr info, int level)
     handler->warned = true;
 }
 
-// Everything the decoding needs to outlive a longjmp: the decompressor, the pixels and the
-// row buffer.
+// Everything the decoding needs to outlive a longjmp: the decompressor and the pixels.
 struct Decompressor
 {
-    Decompressor()
+    explicit Decompressor(const LibJpegLibrary& library) : jpeg(library)
     {
-        info.err = jpeg_std_error(&errors.manager);
+        info.err = jpeg.std_error(&errors.manager);
         errors.manager.error_exit = JumpOnError;
         errors.manager.emit_message = KeepFirstWarning;
-        jpeg_create_decompress(&info);
     }
-    ~Decompressor() { jpeg_destroy_decompress(&info); }
+    ~Decompressor()
+    {
+        if (created)
+            jpeg.destroy_decompress(&info);
+    }
     Decompressor(const Decompressor&) = delete;
     Decompressor& operator=(const Decompressor&) = delete;
 
+    const LibJpegLibrary& jpeg;
     jpeg_decompress_struct info{};
     ErrorHandler errors{};
+    bool created = false;
     Pixels pixels;
-    std::vector<JSAMPLE> row;
 };
 
 bool Allocate(Decompressor& d) noexcept
 {
     try {
-        const std::size_t width = d.info.output_width;
-        d.pixels.argb.resize(width * d.info.output_height);
-        d.row.resize(width * 3);
+        d.pixels.argb.resize(std::size_t(d.info.output_width) * d.info.output_height);
     } catch (const std::bad_alloc&) {
         std::strcpy(d.errors.message, "Out of memory");
         return false;
@@ -85,38 +86,39 @@ bool Allocate(Decompressor& d) noexcept
     return true;
 }
 
-void StoreRow(const JSAMPLE* rgb, std::uint32_t* out, std::size_t width)
-{
-    for (std::size_t x = 0; x < width; ++x, rgb += 3)
-        out[x] = 0xff000000u | std::uint32_t(rgb[0]) << 16 | std::uint32_t(rgb[1]) << 8 | rgb[2];
-}
+// libjpeg writes each pixel as the bytes of one 0xAARRGGBB word, with alpha 0xff.
+constexpr J_COLOR_SPACE wordColourSpace =
+    std::endian::native == std::endian::little ? JCS_EXT_BGRA : JCS_EXT_ARGB;
 
 // Returns false after a libjpeg error; the message is then in the handler. Nothing in this frame
 // needs a destructor, since a libjpeg error leaves it by longjmp.
 bool DecodeInto(Decompressor& d, Bytes data)
 {
     jpeg_decompress_struct* const info = &d.info;
+    const LibJpegLibrary& jpeg = d.jpeg;
     if (setjmp(d.errors.jump))
         return false;
-    jpeg_mem_src(info, data.data(), static_cast<unsigned long>(data.size()));
-    jpeg_read_header(info, TRUE);
+    // Refuses, through the error handler, a library built for another interface version.
+    jpeg.create_decompress(info, JPEG_LIB_VERSION, sizeof *info);
+    d.created = true;
+    jpeg.mem_src(info, data.data(), static_cast<unsigned long>(data.size()));
+    jpeg.read_header(info, TRUE);
     if (info->image_width > maxSide || info->image_height > maxSide) {
         std::snprintf(d.errors.message, sizeof d.errors.message, "Picture too large (%u x %u)",
                       info->image_width, info->image_height);
         return false;
     }
-    info->out_color_space = JCS_RGB;
-    jpeg_start_decompress(info);
+    info->out_color_space = wordColourSpace;
+    jpeg.start_decompress(info);
     if (!Allocate(d))
         return false;
     while (info->output_scanline < info->output_height) {
-        std::uint32_t* out = d.pixels.argb.data() +
-                             std::size_t(info->output_scanline) * std::size_t(info->output_width);
-        JSAMPROW row = d.row.data();
-        jpeg_read_scanlines(info, &row, 1);
-        StoreRow(d.row.data(), out, info->output_width);
+        JSAMPROW row =
+            reinterpret_cast<JSAMPROW>(d.pixels.argb.data() + std::size_t(info->output_scanline) *
+                                                                  std::size_t(info->output_width));
+        jpeg.read_scanlines(info, &row, 1);
     }
-    jpeg_finish_decompress(info);
+    jpeg.finish_decompress(info);
     return true;
 }
 
@@ -124,7 +126,10 @@ bool DecodeInto(Decompressor& d, Bytes data)
 
 DecodedPicture LibJpegDecoder::Decode(Bytes data) const
 {
-    Decompressor decompressor;
+    const LibJpegLibrary library;
+    if (!library.error().empty())
+        return {Pixels(), library.error()};
+    Decompressor decompressor(library);
     const bool decoded = DecodeInto(decompressor, data);
     if (!decoded || decompressor.errors.warned)
         return {Pixels(), decompressor.errors.message};

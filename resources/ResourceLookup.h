@@ -12,8 +12,9 @@
 // matched without regard to case, as in "yes", "YES" or "Yes".
 namespace resources {
 
-// The pixels as an RGB32 QImage (ARGB32 when some pixel is not opaque); null when empty.
-QImage ToQImage(const Pixels& pixels);
+// The pixels as an RGB32 QImage (ARGB32 when some pixel is not opaque), which keeps their
+// rows; null when empty.
+QImage ToQImage(Pixels pixels);
 
 // Bitmap resource ("yes", "no") stored as a DIB without file header -> QImage; a null QImage
 // when missing or malformed.

@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
+#include <QThreadPool>
 
 int RunMainWindow()
 {
@@ -26,5 +27,14 @@ int RunMainWindow()
     QGuiApplication::setDesktopFileName(QString::fromUtf8(identity::AppId));
     ReportFirstPaint(&Frmmath);
     Frmmath.show();
+    NoteStartupPhase("shown");
     return QApplication::exec();
+}
+
+void EndIdlePaintThreads()
+{
+    // Qt's raster engine hands fills of more than 96 rows (the frame of the answer group) to
+    // the global pool in parts, whose threads then idle for 30 s. A quarter of a second still
+    // keeps them through a burst of repaints, where starting them anew would cost more.
+    QThreadPool::globalInstance()->setExpiryTimeout(250);
 }

@@ -4,3 +4,7 @@
 // into the program cannot be read it says so in a message box and returns 1 instead.
 // Needs a QApplication.
 int RunMainWindow();
+
+// Lets the threads that Qt's painting borrows from the global thread pool end soon after they
+// fall idle. Needs a QApplication.
+void EndIdlePaintThreads();

@@ -3,6 +3,7 @@
 #include "Fit.h"
 #include "Layout.h"
 #include "NoticeBox.h"
+#include "PaintReport.h"
 #include "Pick.h"
 #include "Question.h"
 #include "Range.h"
@@ -57,6 +58,9 @@ QFont SongFont(int pixelHeight)
 {
     QFont font(QStringLiteral("宋体"));
     font.setPixelSize(pixelHeight);
+    // The Song face has every character the window shows: asking fontconfig for fallback
+    // fonts as well cost the start-up several milliseconds.
+    font.setStyleStrategy(QFont::NoFontMerging);
     return font;
 }
 
@@ -84,6 +88,7 @@ TFrmmath::TFrmmath(QWidget* parent)
     createQuestionArea();
     createAnswerPanel();
     createPopupMenu();
+    NoteStartupPhase("controls");
 
     soundOutput_ = [this](const unsigned char* wave, qsizetype size) {
         player_.Play(wave, std::size_t(size));
@@ -109,6 +114,7 @@ void TFrmmath::createTopBar()
     SpinEdit1->findChild<QLineEdit*>()->setMaxLength(layout::RangeMaxLength);
     QFont spinFont(QStringLiteral("MS Sans Serif"));
     spinFont.setPixelSize(layout::RangeFontHeight);
+    spinFont.setStyleStrategy(QFont::NoFontMerging); // digits only
     SpinEdit1->setFont(spinFont);
 
     setTabOrder(RadioButton1, RadioButton2);
@@ -233,7 +239,9 @@ bool TFrmmath::FormCreate()
     WrongSoundSize = resources::SoundSize("wrong", "WAVE");
 
     const QImage background = resources::BackgroundPicture();
+    NoteStartupPhase("background-decoded");
     img1->SetPicture(background);
+    NoteStartupPhase("background-scaled");
     return !YesBitmap.isNull() && !NoBitmap.isNull() && !LightBitmap.isNull() &&
            !background.isNull();
 }

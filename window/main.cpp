@@ -1,4 +1,5 @@
 #include "Fonts.h"
+#include "PaintReport.h"
 #include "ResourceLookup.h"
 #include "StartPlatform.h"
 #include "Startup.h"
@@ -23,6 +24,8 @@ int main(int argc, char* argv[])
         break;
     }
     QApplication app(argc, argv);
+    NoteStartupPhase("application");
+    EndIdlePaintThreads();
     InstallFontSubstitutes();
     QApplication::setWindowIcon(resources::ProgramIcon());
 

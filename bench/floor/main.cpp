@@ -3,35 +3,13 @@
 // the sound player does, but has no pictures, no sounds and no other controls.
 #include "Fonts.h"
 #include "PaintReport.h"
+#include "sound/PulseHandles.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QWidget>
 
-#include <pulse/context.h>
-#include <pulse/thread-mainloop.h>
-
-#include <memory>
-
 namespace {
-
-struct MainloopRelease
-{
-    void operator()(pa_threaded_mainloop* loop) const
-    {
-        pa_threaded_mainloop_stop(loop);
-        pa_threaded_mainloop_free(loop);
-    }
-};
-
-struct ContextRelease
-{
-    void operator()(pa_context* context) const
-    {
-        pa_context_disconnect(context);
-        pa_context_unref(context);
-    }
-};
 
 // A libpulse context that connects on libpulse's own thread; nothing waits for it.
 class SoundConnection
@@ -50,16 +28,15 @@ public:
     {
         if (!loop_)
             return;
-        pa_threaded_mainloop_lock(loop_.get());
+        pulse::Lock lock(loop_.get());
         context_.reset();
-        pa_threaded_mainloop_unlock(loop_.get());
     }
     SoundConnection(const SoundConnection&) = delete;
     SoundConnection& operator=(const SoundConnection&) = delete;
 
 private:
-    std::unique_ptr<pa_threaded_mainloop, MainloopRelease> loop_;
-    std::unique_ptr<pa_context, ContextRelease> context_;
+    pulse::Mainloop loop_;
+    pulse::Context context_;
 };
 
 QLabel* SongLabel(QWidget* window, const QString& text, int pixelHeight, const QRect& bounds)
@@ -78,6 +55,7 @@ QLabel* SongLabel(QWidget* window, const QString& text, int pixelHeight, const Q
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    NoteStartupPhase("application");
     InstallFontSubstitutes();
     SoundConnection sound;
 
@@ -87,7 +65,9 @@ int main(int argc, char* argv[])
               {14, 15, 520, 17});
     SongLabel(&window, QStringLiteral("5 + 6 = 11"), 67, {32, 137, 400, 70});
     SongLabel(&window, QStringLiteral("得数 1 2 3 4 5 6 出题"), 16, {300, 320, 240, 18});
+    NoteStartupPhase("controls");
     ReportFirstPaint(&window);
     window.show();
+    NoteStartupPhase("shown");
     return app.exec();
 }

@@ -1,5 +1,7 @@
 #include "ResourceLookup.h"
 
+#include <QBuffer>
+#include <QImageReader>
 #include <QResource>
 #include <QTest>
 #include <QtEndian>
@@ -281,6 +283,14 @@ void TestResourceLookup::programIcon()
     const QImage image = icon.pixmap(32, 32).toImage();
     QCOMPARE(qAlpha(image.pixel(0, 0)), 0);    // rounded corner
     QCOMPARE(qAlpha(image.pixel(16, 4)), 255); // the tile
+
+    // Pixel for pixel what Qt's own icon reader makes of it.
+    QByteArray bytes = ico.toByteArray();
+    QBuffer buffer(&bytes);
+    const QImage reference = QImageReader(&buffer, "ICO").read();
+    QVERIFY(!reference.isNull());
+    QCOMPARE(image.convertToFormat(QImage::Format_ARGB32),
+             reference.convertToFormat(QImage::Format_ARGB32));
 }
 
 QTEST_MAIN(TestResourceLookup)

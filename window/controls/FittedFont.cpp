@@ -39,6 +39,10 @@ QFont MeasuringFont(const QFont& font)
 
 QFont FittedFont(const QFont& design, const QString& text, int room, bool centred)
 {
+    // No digit is as wide as the font is high, its ink included: a number that short fits
+    // without building the measuring engine, which cost the start-up 8 M instructions.
+    if (text.size() * design.pixelSize() <= room)
+        return design;
     const auto measure = [&](std::string_view utf8, int height) {
         const QString measured = QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
         return NeededWidth(MeasuringFont(AtHeight(design, height)), measured, centred);

@@ -2,21 +2,28 @@
 
 #include <QPainter>
 
+#include <utility>
+
 void TBackground::SetPicture(const QImage& picture)
 {
     // In the screen's format the smooth scaling and the pixmap need no conversions.
     picture_ = picture.convertToFormat(QImage::Format_RGB32);
+    scaled_ = QPixmap();
     Rescale();
 }
 
 void TBackground::Rescale()
 {
-    if (picture_.isNull() || size().isEmpty()) {
+    // The source is not kept once scaled (half a megabyte): the window never changes size, and
+    // should this widget be resized all the same, the picture it shows is scaled again.
+    QImage source = picture_.isNull() ? scaled_.toImage() : std::exchange(picture_, QImage());
+    if (source.isNull() || size().isEmpty()) {
+        picture_ = source;
         scaled_ = QPixmap();
         return;
     }
     scaled_ = QPixmap::fromImage(
-        picture_.scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        source.scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     update();
 }
 

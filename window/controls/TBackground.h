@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QPixmap>
 #include <QWidget>
 
@@ -19,6 +20,6 @@ protected:
 private:
     void Rescale();
 
-    QImage picture_;
+    QImage picture_; // only until it can be scaled
     QPixmap scaled_;
 };

@@ -86,7 +86,9 @@ void TestProgramStart::startFromCommandLine()
         const bool painted = QTest::qWaitFor(
             [&] {
                 out += program.readAllStandardOutput();
-                return out.startsWith("painted ") || program.state() == QProcess::NotRunning;
+                // The start-up phases come first, one line each.
+                const bool reported = out.startsWith("painted ") || out.contains("\npainted ");
+                return reported || program.state() == QProcess::NotRunning;
             },
             timeoutMs);
         QVERIFY2(painted && program.state() == QProcess::Running,
