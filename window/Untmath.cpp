@@ -10,6 +10,7 @@
 #include "ResourceLookup.h"
 #include "SoundPlayer.h"
 #include "Untfun.h"
+#include "controls/GroupFrameStyle.h"
 #include "controls/TBackground.h"
 #include "controls/TBevel.h"
 #include "controls/TFeedbackBox.h"
@@ -88,6 +89,7 @@ TFrmmath::TFrmmath(QWidget* parent)
     createQuestionArea();
     createAnswerPanel();
     createPopupMenu();
+    useGroupFrameStyle();
     NoteStartupPhase("controls");
 
     soundOutput_ = [this](const unsigned char* wave, qsizetype size) {
@@ -121,6 +123,14 @@ void TFrmmath::createTopBar()
     setTabOrder(RadioButton2, RadioButton4);
     setTabOrder(RadioButton4, RadioButton3);
     setTabOrder(RadioButton3, SpinEdit1);
+}
+
+void TFrmmath::useGroupFrameStyle()
+{
+    if (auto* style = GroupFrameStyle::ForApplicationStyle(this)) {
+        GroupBox1->setStyle(style);
+        rg3->setStyle(style);
+    }
 }
 
 QRadioButton* TFrmmath::createOperationButton(int tag, const layout::Bounds& bounds)

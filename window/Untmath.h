@@ -109,6 +109,7 @@ private:
     void createQuestionArea();
     void createAnswerPanel();
     void createPopupMenu();
+    void useGroupFrameStyle();
     QRadioButton* createOperationButton(int tag, const layout::Bounds& bounds);
     template <class Label>
     Label* createEquationLabel(const char* name, std::string_view text,
