@@ -1,7 +1,6 @@
 #include "Container.h"
 
 #include "Handles.h"
-#include "MessageLoop.h"
 
 #include <windowsx.h>
 
@@ -47,12 +46,12 @@ void FillFace(HDC dc, const RECT& rect)
 Container::Container(const Appearance& appearance, layout::Bounds bounds, HWND parent)
     : WinControl(appearance, bounds)
 {
-    RegisterContainerClass(&Container::Proc);
+    RegisterContainerClass(&WinControl::OwnClassProc);
     const RECT r = appearance.scale()(bounds);
     CreateWindowExW(WS_EX_CONTROLPARENT, ContainerClass, L"",
                     WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN | WS_CLIPSIBLINGS, r.left, r.top,
                     r.right - r.left, r.bottom - r.top, parent, nullptr, GetModuleHandleW(nullptr),
-                    this);
+                    static_cast<WinControl*>(this));
 }
 
 Container::~Container()
@@ -160,22 +159,6 @@ LRESULT Container::WndProc(UINT message, WPARAM wParam, LPARAM lParam)
         break;
     }
     return DefWindowProcW(window, message, wParam, lParam);
-}
-
-LRESULT CALLBACK Container::Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    if (message == WM_NCCREATE) {
-        auto* self =
-            static_cast<Container*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
-        SetWindowLongPtrW(window, GWLP_USERDATA, LONG_PTR(self));
-        self->Adopt(window);
-    }
-    auto* self = reinterpret_cast<Container*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-    if (!self)
-        return DefWindowProcW(window, message, wParam, lParam);
-    if (message == WM_NCDESTROY)
-        SetWindowLongPtrW(window, GWLP_USERDATA, 0);
-    return Guarded([&] { return self->WndProc(message, wParam, lParam); });
 }
 
 } // namespace win

@@ -31,10 +31,9 @@ public:
 protected:
     // The background, frame and caption, under the graphic controls.
     virtual void PaintFace(HDC dc, const RECT& client) const;
-    virtual LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
-    static LRESULT CALLBACK Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     void PaintAll(HDC dc, const RECT& client) const;
     void PaintBuffered(HWND window) const;
 

@@ -1,5 +1,7 @@
 #include "Control.h"
 
+#include "MessageLoop.h"
+
 namespace win {
 namespace {
 
@@ -17,6 +19,27 @@ WinControl::~WinControl()
 WinControl* WinControl::Of(HWND window)
 {
     return window ? static_cast<WinControl*>(GetPropW(window, OwnerProperty)) : nullptr;
+}
+
+LRESULT CALLBACK WinControl::OwnClassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_NCCREATE) {
+        auto* self =
+            static_cast<WinControl*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+        SetWindowLongPtrW(window, GWLP_USERDATA, LONG_PTR(self));
+        self->Adopt(window);
+    }
+    auto* self = reinterpret_cast<WinControl*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    if (!self)
+        return DefWindowProcW(window, message, wParam, lParam);
+    if (message == WM_NCDESTROY)
+        SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+    return Guarded([&] { return self->WndProc(message, wParam, lParam); });
+}
+
+LRESULT WinControl::WndProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return DefWindowProcW(handle_, message, wParam, lParam);
 }
 
 void WinControl::Adopt(HWND window)

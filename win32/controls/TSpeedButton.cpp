@@ -1,7 +1,6 @@
 #include "TSpeedButton.h"
 
 #include "Handles.h"
-#include "MessageLoop.h"
 
 #include <windowsx.h>
 
@@ -38,11 +37,11 @@ TSpeedButton::TSpeedButton(const Appearance& appearance, layout::Bounds bounds, 
                            std::wstring caption, Font FontSet::*font)
     : WinControl(appearance, bounds), caption_(std::move(caption)), font_(font)
 {
-    RegisterSpeedButtonClass(&TSpeedButton::Proc);
+    RegisterSpeedButtonClass(&WinControl::OwnClassProc);
     const RECT r = appearance.scale()(bounds);
     CreateWindowExW(0, SpeedButtonClass, caption_.c_str(), WS_CHILD | WS_VISIBLE, r.left, r.top,
                     r.right - r.left, r.bottom - r.top, parent, nullptr, GetModuleHandleW(nullptr),
-                    this);
+                    static_cast<WinControl*>(this));
 }
 
 TSpeedButton::~TSpeedButton()
@@ -180,22 +179,6 @@ LRESULT TSpeedButton::WndProc(UINT message, WPARAM wParam, LPARAM lParam)
     default:
         return DefWindowProcW(window, message, wParam, lParam);
     }
-}
-
-LRESULT CALLBACK TSpeedButton::Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    if (message == WM_NCCREATE) {
-        auto* self =
-            static_cast<TSpeedButton*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
-        SetWindowLongPtrW(window, GWLP_USERDATA, LONG_PTR(self));
-        self->Adopt(window);
-    }
-    auto* self = reinterpret_cast<TSpeedButton*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-    if (!self)
-        return DefWindowProcW(window, message, wParam, lParam);
-    if (message == WM_NCDESTROY)
-        SetWindowLongPtrW(window, GWLP_USERDATA, 0);
-    return Guarded([&] { return self->WndProc(message, wParam, lParam); });
 }
 
 } // namespace win

@@ -30,8 +30,7 @@ protected:
     HFONT CurrentFont() const override { return (appearance().fonts().*font_).get(); }
 
 private:
-    static LRESULT CALLBACK Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-    LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     void Paint(HDC dc, const RECT& client) const;
     void SetLook(bool hot, bool pressed);
     void Clicked();
