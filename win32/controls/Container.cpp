@@ -11,20 +11,6 @@ namespace {
 
 constexpr wchar_t ContainerClass[] = L"TolviContainer";
 
-void RegisterContainerClass(WNDPROC proc)
-{
-    static const ATOM atom = [proc] {
-        WNDCLASSEXW wc{};
-        wc.cbSize = sizeof wc;
-        wc.lpfnWndProc = proc;
-        wc.hInstance = GetModuleHandleW(nullptr);
-        wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-        wc.lpszClassName = ContainerClass;
-        return RegisterClassExW(&wc);
-    }();
-    (void)atom;
-}
-
 // The menu key gives no point: the menu then opens below the focused window.
 POINT ContextMenuPoint(LPARAM lParam)
 {
@@ -46,7 +32,7 @@ void FillFace(HDC dc, const RECT& rect)
 Container::Container(const Appearance& appearance, layout::Bounds bounds, HWND parent)
     : WinControl(appearance, bounds)
 {
-    RegisterContainerClass(&WinControl::OwnClassProc);
+    RegisterOwnClass(ContainerClass);
     const RECT r = appearance.scale()(bounds);
     CreateWindowExW(WS_EX_CONTROLPARENT, ContainerClass, L"",
                     WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN | WS_CLIPSIBLINGS, r.left, r.top,

@@ -21,6 +21,20 @@ WinControl* WinControl::Of(HWND window)
     return window ? static_cast<WinControl*>(GetPropW(window, OwnerProperty)) : nullptr;
 }
 
+void WinControl::RegisterOwnClass(const wchar_t* name)
+{
+    const HINSTANCE instance = GetModuleHandleW(nullptr);
+    WNDCLASSEXW wc{};
+    wc.cbSize = sizeof wc;
+    if (GetClassInfoExW(instance, name, &wc))
+        return;
+    wc.lpfnWndProc = &OwnClassProc;
+    wc.hInstance = instance;
+    wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    wc.lpszClassName = name;
+    RegisterClassExW(&wc);
+}
+
 LRESULT CALLBACK WinControl::OwnClassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message == WM_NCCREATE) {

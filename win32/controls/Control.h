@@ -39,15 +39,17 @@ public:
 protected:
     // Makes `window` one of this control's windows; the first one is its handle.
     void Adopt(HWND window);
-    // The procedure of a window class of a control's own: the window is created with the
-    // control (as a WinControl*) for its creation parameter, is adopted by it, and has its
-    // messages handled by the control's WndProc until WM_NCDESTROY.
-    static LRESULT CALLBACK OwnClassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    // Registers, once, a window class of a control's own. Its windows are created with the
+    // control (as a WinControl*) for their creation parameter, are adopted by it, and have
+    // their messages handled by the control's WndProc until WM_NCDESTROY.
+    static void RegisterOwnClass(const wchar_t* name);
     virtual LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam);
     const Appearance& appearance() const { return appearance_; }
     virtual HFONT CurrentFont() const { return appearance_.fonts().window.get(); }
 
 private:
+    static LRESULT CALLBACK OwnClassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
     const Appearance& appearance_;
     layout::Bounds bounds_;
     HWND handle_ = nullptr;

@@ -10,20 +10,6 @@ namespace {
 constexpr wchar_t SpeedButtonClass[] = L"TolviSpeedButton";
 constexpr int GlyphSpacing = 4;
 
-void RegisterSpeedButtonClass(WNDPROC proc)
-{
-    static const ATOM atom = [proc] {
-        WNDCLASSEXW wc{};
-        wc.cbSize = sizeof wc;
-        wc.lpfnWndProc = proc;
-        wc.hInstance = GetModuleHandleW(nullptr);
-        wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-        wc.lpszClassName = SpeedButtonClass;
-        return RegisterClassExW(&wc);
-    }();
-    (void)atom;
-}
-
 bool Inside(HWND window, POINT client)
 {
     RECT rect;
@@ -37,7 +23,7 @@ TSpeedButton::TSpeedButton(const Appearance& appearance, layout::Bounds bounds, 
                            std::wstring caption, Font FontSet::*font)
     : WinControl(appearance, bounds), caption_(std::move(caption)), font_(font)
 {
-    RegisterSpeedButtonClass(&WinControl::OwnClassProc);
+    RegisterOwnClass(SpeedButtonClass);
     const RECT r = appearance.scale()(bounds);
     CreateWindowExW(0, SpeedButtonClass, caption_.c_str(), WS_CHILD | WS_VISIBLE, r.left, r.top,
                     r.right - r.left, r.bottom - r.top, parent, nullptr, GetModuleHandleW(nullptr),
