@@ -54,6 +54,7 @@ private:
     QString StartServer();
     void StopServer();
     bool Heard(SoundPlayer& player);
+    void BackAndHeard(SoundPlayer& player);
 
     SoundServer server_;
     std::unique_ptr<Recording> recording_;
@@ -89,6 +90,19 @@ bool TestSoundPlayerReconnect::Heard(SoundPlayer& player)
     return recording_->WaitForSoundThenQuiet(quietMs, soundTimeoutMs);
 }
 
+// Starts the server again: the player comes back, plays nothing of what was asked while the
+// server was away, and is heard at the next pick.
+void TestSoundPlayerReconnect::BackAndHeard(SoundPlayer& player)
+{
+    const QString why = StartServer();
+    QVERIFY2(why.isEmpty(), qPrintable(why));
+    recording_->Restart();
+    QTRY_VERIFY_WITH_TIMEOUT(player.IsAvailable(), reconnectTimeoutMs);
+    QTest::qWait(lateSoundMs);
+    QVERIFY(AllQuiet(recording_->Samples()));
+    QVERIFY(Heard(player));
+}
+
 // Picks made while the server is away are dropped: they are not heard once it is back.
 void TestSoundPlayerReconnect::heardAgainAfterTheServerRestarts()
 {
@@ -103,13 +117,9 @@ void TestSoundPlayerReconnect::heardAgainAfterTheServerRestarts()
         Play(player);
     QCOMPARE(log.Lines(), QStringList{lost});
 
-    const QString why = StartServer();
-    QVERIFY2(why.isEmpty(), qPrintable(why));
-    recording_->Restart();
-    QTRY_VERIFY_WITH_TIMEOUT(player.IsAvailable(), reconnectTimeoutMs);
-    QTest::qWait(lateSoundMs);
-    QVERIFY(AllQuiet(recording_->Samples()));
-    QVERIFY(Heard(player));
+    BackAndHeard(player);
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(log.Lines(), (QStringList{lost, back}));
 }
 
@@ -124,13 +134,9 @@ void TestSoundPlayerReconnect::heardOnceALateServerAppears()
     QVERIFY(!player.IsAvailable());
     QCOMPARE(log.Count("Sound is off: "), 1);
 
-    const QString why = StartServer();
-    QVERIFY2(why.isEmpty(), qPrintable(why));
-    recording_->Restart();
-    QTRY_VERIFY_WITH_TIMEOUT(player.IsAvailable(), reconnectTimeoutMs);
-    QTest::qWait(lateSoundMs);
-    QVERIFY(AllQuiet(recording_->Samples()));
-    QVERIFY(Heard(player));
+    BackAndHeard(player);
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(log.Count("Sound is off: "), 1);
     QCOMPARE(log.Count(back), 1);
     QCOMPARE(log.Lines().size(), 2);
