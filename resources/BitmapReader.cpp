@@ -126,6 +126,22 @@ Pixels ReadRows(Bytes dib, const DibHeader& h, std::int64_t pixelsAt)
     return pixels;
 }
 
+// Makes the pixels transparent where the icon's one-bit AND mask, stored bottom-up after
+// its colour rows, has a bit set; false when the mask does not fit in the DIB.
+bool ApplyIconMask(Pixels& icon, Bytes dib, std::int64_t maskAt)
+{
+    const std::int64_t stride = (std::int64_t(icon.width) + 31) / 32 * 4;
+    if (maskAt + stride * icon.height > std::int64_t(dib.size()))
+        return false;
+    for (int y = 0; y < icon.height; ++y) {
+        const unsigned char* mask = dib.data() + maskAt + stride * (icon.height - 1 - y);
+        for (int x = 0; x < icon.width; ++x)
+            if (mask[x / 8] & (0x80 >> x % 8))
+                icon.argb[std::size_t(y) * std::size_t(icon.width) + std::size_t(x)] = 0;
+    }
+    return true;
+}
+
 } // namespace
 
 Pixels ReadDib(Bytes data)
@@ -152,6 +168,31 @@ Pixels ReadBitmapFile(Bytes data)
     if (pixelsAt < h.TableEnd())
         return {};
     return ReadRows(dib, h, pixelsAt);
+}
+
+Pixels ReadIconFile(Bytes data)
+{
+    // The directory (6 bytes) and its first entry (16 bytes), which gives the image's size at 8
+    // and its place in the file at 12.
+    constexpr std::size_t entryAt = 6, entrySize = 16;
+    if (data.size() < entryAt + entrySize || U16(data, 4) == 0)
+        return {};
+    const std::size_t size = U32(data, entryAt + 8);
+    const std::size_t offset = U32(data, entryAt + 12);
+    if (offset > data.size() || size > data.size() - offset || size < std::size_t(infoHeaderSize))
+        return {};
+    const Bytes dib = data.subspan(offset, size);
+    // The DIB's height counts the colour rows and the mask rows after them.
+    DibHeader h = ReadHeader(dib);
+    if (h.height <= 0 || h.height % 2 != 0)
+        return {};
+    h.height /= 2;
+    if (!HeaderIsUsable(h, std::int64_t(dib.size())))
+        return {};
+    Pixels icon = ReadRows(dib, h, h.TableEnd());
+    if (icon.empty() || !ApplyIconMask(icon, dib, h.TableEnd() + h.Stride() * h.Rows()))
+        return {};
+    return icon;
 }
 
 } // namespace resources

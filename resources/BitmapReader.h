@@ -14,4 +14,8 @@ Pixels ReadDib(Bytes data);
 // header is missing or anything is malformed.
 Pixels ReadBitmapFile(Bytes data);
 
+// The first image of an icon file (.ico, its image a DIB) -> pixels, transparent (0) where its
+// mask says so; empty when anything is malformed.
+Pixels ReadIconFile(Bytes data);
+
 } // namespace resources

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 using resources::Pixels;
@@ -232,4 +233,51 @@ TEST(ReadBitmapFile, RefusesEveryTruncation)
     ASSERT_FALSE(resources::ReadBitmapFile(file).empty());
     for (std::size_t length = 0; length < file.size(); ++length)
         EXPECT_TRUE(resources::ReadBitmapFile(Left(file, length)).empty()) << "cut to " << length;
+}
+
+namespace {
+
+// SmallDib as an icon file: its height doubled and, after its rows, a one-bit AND mask
+// (bottom-up) that makes the top row's blue and the bottom row's blue transparent.
+Buffer SmallIcon()
+{
+    Buffer dib = With32(SmallDib(), 8, 4);
+    Append(dib, {0x80, 0, 0, 0}); // bottom row: x = 0
+    Append(dib, {0x20, 0, 0, 0}); // top row: x = 2
+    Buffer file{0, 0, 1, 0, 1, 0};
+    Append(file, {3, 2, 4, 0, 1, 0, 4, 0});
+    const std::size_t at = file.size() + 8;
+    Append(file, {int(dib.size()), 0, 0, 0, int(at), 0, 0, 0});
+    file.insert(file.end(), dib.begin(), dib.end());
+    return file;
+}
+
+} // namespace
+
+TEST(ReadIconFile, ReadsTheFirstImageWithItsMask)
+{
+    const Pixels pixels = resources::ReadIconFile(SmallIcon());
+    ASSERT_EQ(pixels.width, 3);
+    ASSERT_EQ(pixels.height, 2);
+    EXPECT_EQ(pixels.argb, (std::vector<std::uint32_t>{red, green, 0, 0, green, red}));
+}
+
+TEST(ReadIconFile, RefusesMalformedIcons)
+{
+    const Buffer good = SmallIcon();
+    const std::size_t dibAt = 22;
+    const std::vector<std::pair<std::string, Buffer>> cases = {
+        {"no images", With16(good, 4, 0)},
+        {"image past the end", With32(good, 18, std::uint32_t(good.size()))},
+        {"image larger than the file", With32(good, 14, std::uint32_t(good.size()))},
+        {"odd height", With32(good, dibAt + 8, 3)},
+        {"negative height", With32(good, dibAt + 8, std::uint32_t(-4))},
+        {"no mask", With32(good, 14, std::uint32_t(good.size() - dibAt - 8))},
+    };
+    for (const auto& [what, file] : cases) {
+        SCOPED_TRACE(what);
+        EXPECT_TRUE(resources::ReadIconFile(file).empty());
+    }
+    for (std::size_t length = 0; length < good.size(); ++length)
+        EXPECT_TRUE(resources::ReadIconFile(Left(good, length)).empty()) << "cut to " << length;
 }
