@@ -237,6 +237,8 @@ TEST(ReadBitmapFile, RefusesEveryTruncation)
 
 namespace {
 
+constexpr std::size_t iconDibAt = 22;
+
 // SmallDib as an icon file: its height doubled and, after its rows, a one-bit AND mask
 // (bottom-up) that makes the top row's blue and the bottom row's blue transparent.
 Buffer SmallIcon()
@@ -244,11 +246,16 @@ Buffer SmallIcon()
     Buffer dib = With32(SmallDib(), 8, 4);
     Append(dib, {0x80, 0, 0, 0}); // bottom row: x = 0
     Append(dib, {0x20, 0, 0, 0}); // top row: x = 2
-    Buffer file{0, 0, 1, 0, 1, 0};
-    Append(file, {3, 2, 4, 0, 1, 0, 4, 0});
-    const std::size_t at = file.size() + 8;
-    Append(file, {int(dib.size()), 0, 0, 0, int(at), 0, 0, 0});
-    file.insert(file.end(), dib.begin(), dib.end());
+    // Sized once and filled in place, as BitmapFile is.
+    Buffer file(iconDibAt + dib.size(), 0);
+    Put(file, 2, 1, 2);        // an icon
+    Put(file, 4, 1, 2);        // of one image:
+    Put(file, 6, 0x040203, 3); // 3 x 2, 4 colours
+    Put(file, 10, 1, 2);
+    Put(file, 12, 4, 2);
+    Put(file, 14, std::uint32_t(dib.size()), 4);
+    Put(file, 18, std::uint32_t(iconDibAt), 4);
+    std::copy(dib.begin(), dib.end(), file.begin() + std::ptrdiff_t(iconDibAt));
     return file;
 }
 
@@ -265,14 +272,13 @@ TEST(ReadIconFile, ReadsTheFirstImageWithItsMask)
 TEST(ReadIconFile, RefusesMalformedIcons)
 {
     const Buffer good = SmallIcon();
-    const std::size_t dibAt = 22;
     const std::vector<std::pair<std::string, Buffer>> cases = {
-        {"no images", With16(good, 4, 0)},
+        {"no images", With32(good, 2, 1)}, // an icon, of no image
         {"image past the end", With32(good, 18, std::uint32_t(good.size()))},
         {"image larger than the file", With32(good, 14, std::uint32_t(good.size()))},
-        {"odd height", With32(good, dibAt + 8, 3)},
-        {"negative height", With32(good, dibAt + 8, std::uint32_t(-4))},
-        {"no mask", With32(good, 14, std::uint32_t(good.size() - dibAt - 8))},
+        {"odd height", With32(good, iconDibAt + 8, 3)},
+        {"negative height", With32(good, iconDibAt + 8, std::uint32_t(-4))},
+        {"no mask", With32(good, 14, std::uint32_t(good.size() - iconDibAt - 8))},
     };
     for (const auto& [what, file] : cases) {
         SCOPED_TRACE(what);
