@@ -6,12 +6,15 @@
 #include "Layout.h"
 #include "MessageLoop.h"
 #include "Pick.h"
+#include "ProgramIcon.h"
 #include "Question.h"
 #include "Range.h"
 #include "Sound.h"
 #include "StoredResources.h"
+#include "TApplication.h"
 #include "Text.h"
 #include "Untfun.h"
+#include "WindowObject.h"
 
 #include <stdexcept>
 
@@ -67,15 +70,11 @@ std::wstring ProgramPath()
 void RegisterFormClass(WNDPROC proc)
 {
     static const ATOM atom = [proc] {
-        HINSTANCE instance = GetModuleHandleW(nullptr);
         WNDCLASSEXW wc{};
         wc.cbSize = sizeof wc;
         wc.lpfnWndProc = proc;
-        wc.hInstance = instance;
-        wc.hIcon = LoadIconW(instance, L"MAINICON");
-        wc.hIconSm =
-            HICON(LoadImageW(instance, L"MAINICON", IMAGE_ICON, GetSystemMetrics(SM_CXSMICON),
-                             GetSystemMetrics(SM_CYSMICON), LR_DEFAULTCOLOR));
+        wc.hInstance = GetModuleHandleW(nullptr);
+        win::SetProgramIcons(wc);
         wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
         wc.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
         wc.lpszClassName = FormClass;
@@ -96,11 +95,11 @@ void TMenuItem::SetChecked(bool checked)
     CheckMenuItem(menu_, id_, MF_BYCOMMAND | (checked ? MF_CHECKED : MF_UNCHECKED));
 }
 
-TFrmmath::TFrmmath(const resources::PictureDecoder& decoder)
+TFrmmath::TFrmmath(const resources::PictureDecoder& decoder, HWND owner)
 {
     RegisterFormClass(&TFrmmath::Proc);
     CreateWindowExW(FormExStyle, FormClass, Wide(layout::Caption).c_str(), FormStyle, CW_USEDEFAULT,
-                    CW_USEDEFAULT, 0, 0, nullptr, nullptr, GetModuleHandleW(nullptr), this);
+                    CW_USEDEFAULT, 0, 0, owner, nullptr, GetModuleHandleW(nullptr), this);
     if (!handle_)
         throw std::runtime_error("the main window could not be created");
     appearance_.SetDpi(win::DpiOfWindow(handle_));
@@ -311,6 +310,8 @@ void TFrmmath::N1Click()
     GetWindowRect(handle_, &place);
     SetWindowPos(handle_, wasOn ? HWND_NOTOPMOST : HWND_TOPMOST, place.left, place.top,
                  place.right - place.left, place.bottom - place.top, SWP_SHOWWINDOW);
+    if (wasOn)
+        win::EnsureNotTopmost(handle_);
     N1->SetChecked(!wasOn);
 }
 
@@ -415,19 +416,8 @@ LRESULT TFrmmath::WndProc(UINT message, WPARAM wParam, LPARAM lParam)
 
 LRESULT CALLBACK TFrmmath::Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (message == WM_NCCREATE) {
-        auto* self =
-            static_cast<TFrmmath*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
-        self->handle_ = window;
-        SetWindowLongPtrW(window, GWLP_USERDATA, LONG_PTR(self));
-    }
-    auto* self = reinterpret_cast<TFrmmath*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    auto* self = win::WindowObject(window, message, lParam, &TFrmmath::handle_);
     if (!self)
         return DefWindowProcW(window, message, wParam, lParam);
-    if (message == WM_NCDESTROY) {
-        SetWindowLongPtrW(window, GWLP_USERDATA, 0);
-        self->handle_ = nullptr;
-        return DefWindowProcW(window, message, wParam, lParam);
-    }
     return win::Guarded([&] { return self->WndProc(message, wParam, lParam); });
 }

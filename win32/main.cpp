@@ -1,6 +1,6 @@
 #include "Handles.h"
 #include "MessageLoop.h"
-#include "Untmath.h"
+#include "Program.h"
 #include "WicDecoder.h"
 
 #include <commctrl.h>
@@ -12,14 +12,15 @@ namespace {
 int Run()
 {
     const resources::WicDecoder decoder;
-    TFrmmath Frmmath(decoder);
+    TProgram program(decoder);
+    TFrmmath& Frmmath = program.Frmmath;
     if (!Frmmath.PicturesLoaded()) {
         MessageBoxW(nullptr, L"程序自带的图片无法读取，程序不能运行。请重新安装本软件。", L"提示",
                     MB_OK | MB_ICONERROR);
         return 1;
     }
     Frmmath.QuitWhenDestroyed();
-    Frmmath.Show();
+    program.Show();
     return win::RunMessageLoop(Frmmath.Handle());
 }
 

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "PictureDecoder.h"
+#include "TApplication.h"
+#include "Untmath.h"
+
+// What WinMain starts: the application window, then the main window it owns, and then the
+// application title on the taskbar button.
+class TProgram
+{
+public:
+    explicit TProgram(const resources::PictureDecoder& decoder);
+
+    // Shows the taskbar button and the main window, centred.
+    void Show();
+
+    win::TApplication Application;
+    TFrmmath Frmmath;
+};
