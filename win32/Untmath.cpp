@@ -397,6 +397,11 @@ LRESULT TFrmmath::WndProc(UINT message, WPARAM wParam, LPARAM lParam)
                      SWP_NOZORDER | SWP_NOACTIVATE);
         return 0;
     }
+    case WM_SYSCOMMAND:
+        // Minimised, the window goes with the taskbar button that stands for it.
+        if ((wParam & 0xFFF0) == SC_MINIMIZE && GetWindow(handle_, GW_OWNER))
+            return SendMessageW(GetWindow(handle_, GW_OWNER), WM_SYSCOMMAND, wParam, lParam);
+        break;
     case WM_CLOSE: {
         bool canClose = true;
         FormCloseQuery(canClose);

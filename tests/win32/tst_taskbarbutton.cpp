@@ -73,8 +73,6 @@ protected:
         probe::Pump();
     }
 
-    void Command(WPARAM command) { SendMessageW(application, WM_SYSCOMMAND, command, 0); }
-
     win::ComApartment com;
     resources::WicDecoder decoder;
     std::unique_ptr<TProgram> program;
@@ -100,19 +98,23 @@ TEST_F(TaskbarButton, IsTheApplicationWindowUnderTheApplicationTitle)
 
 TEST_F(TaskbarButton, MinimisesAndRestoresTheMainWindowWhereItWas)
 {
-    Command(SC_MINIMIZE);
-    probe::Pump();
-    EXPECT_TRUE(IsIconic(application));
-    EXPECT_FALSE(IsWindowVisible(form));
+    // From the button, and from the main window (a window manager's minimise button).
+    for (HWND minimised : {application, form}) {
+        SendMessageW(minimised, WM_SYSCOMMAND, SC_MINIMIZE, 0);
+        probe::Pump();
+        EXPECT_TRUE(IsIconic(application));
+        EXPECT_FALSE(IsIconic(form));
+        EXPECT_FALSE(IsWindowVisible(form));
 
-    Command(SC_RESTORE);
-    probe::Pump();
-    EXPECT_FALSE(IsIconic(application));
-    EXPECT_TRUE(IsWindowVisible(form));
-    EXPECT_EQ(GetActiveWindow(), form);
-    RECT now;
-    GetWindowRect(form, &now);
-    EXPECT_TRUE(EqualRect(&now, &place));
+        SendMessageW(application, WM_SYSCOMMAND, SC_RESTORE, 0);
+        probe::Pump();
+        EXPECT_FALSE(IsIconic(application));
+        EXPECT_TRUE(IsWindowVisible(form));
+        EXPECT_EQ(GetActiveWindow(), form);
+        RECT now;
+        GetWindowRect(form, &now);
+        EXPECT_TRUE(EqualRect(&now, &place));
+    }
 }
 
 TEST_F(TaskbarButton, SwitchingToItActivatesTheMainWindow)
