@@ -7,10 +7,11 @@ namespace win {
 // The program's icon from its resources, large and small, for a window class.
 inline void SetProgramIcons(WNDCLASSEXW& windowClass)
 {
-    windowClass.hIcon = LoadIconW(windowClass.hInstance, L"MAINICON");
-    windowClass.hIconSm = HICON(LoadImageW(windowClass.hInstance, L"MAINICON", IMAGE_ICON,
-                                           GetSystemMetrics(SM_CXSMICON),
-                                           GetSystemMetrics(SM_CYSMICON), LR_DEFAULTCOLOR));
+    const HINSTANCE program = GetModuleHandleW(nullptr);
+    windowClass.hIcon = LoadIconW(program, L"MAINICON");
+    windowClass.hIconSm =
+        HICON(LoadImageW(program, L"MAINICON", IMAGE_ICON, GetSystemMetrics(SM_CXSMICON),
+                         GetSystemMetrics(SM_CYSMICON), LR_DEFAULTCOLOR));
 }
 
 } // namespace win

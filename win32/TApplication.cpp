@@ -1,8 +1,6 @@
 #include "TApplication.h"
 
-#include "MessageLoop.h"
 #include "ProgramIcon.h"
-#include "WindowObject.h"
 
 #include <stdexcept>
 
@@ -15,29 +13,24 @@ constexpr wchar_t ApplicationClass[] = L"TolviApplication";
 constexpr DWORD ApplicationStyle =
     WS_POPUP | WS_CAPTION | WS_CLIPSIBLINGS | WS_SYSMENU | WS_MINIMIZEBOX;
 
-void RegisterApplicationClass(WNDPROC proc)
+WNDCLASSEXW ApplicationClassLooks()
 {
-    static const ATOM atom = [proc] {
-        WNDCLASSEXW wc{};
-        wc.cbSize = sizeof wc;
-        wc.lpfnWndProc = proc;
-        wc.hInstance = GetModuleHandleW(nullptr);
-        SetProgramIcons(wc);
-        wc.lpszClassName = ApplicationClass;
-        return RegisterClassExW(&wc);
-    }();
-    (void)atom;
+    WNDCLASSEXW looks{};
+    SetProgramIcons(looks);
+    looks.lpszClassName = ApplicationClass;
+    return looks;
 }
 
 } // namespace
 
 TApplication::TApplication()
 {
-    RegisterApplicationClass(&TApplication::Proc);
-    // At the middle of the screen, where a minimised window's place would be looked for.
-    CreateWindowExW(0, ApplicationClass, L"", ApplicationStyle, GetSystemMetrics(SM_CXSCREEN) / 2,
-                    GetSystemMetrics(SM_CYSCREEN) / 2, 0, 0, nullptr, nullptr,
-                    GetModuleHandleW(nullptr), this);
+    RegisterOwnClass(ApplicationClassLooks());
+    // No size, at the middle of the screen, where a window manager that maps it puts it
+    // behind the main window.
+    const POINT middle{GetSystemMetrics(SM_CXSCREEN) / 2, GetSystemMetrics(SM_CYSCREEN) / 2};
+    CreateOwnWindow(ApplicationClass, 0, ApplicationStyle, L"",
+                    {middle.x, middle.y, middle.x, middle.y}, nullptr);
     if (!handle_)
         throw std::runtime_error("the application window could not be created");
 }
@@ -93,14 +86,6 @@ LRESULT TApplication::WndProc(UINT message, WPARAM wParam, LPARAM lParam)
         break;
     }
     return DefWindowProcW(handle_, message, wParam, lParam);
-}
-
-LRESULT CALLBACK TApplication::Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    auto* self = WindowObject(window, message, lParam, &TApplication::handle_);
-    if (!self)
-        return DefWindowProcW(window, message, wParam, lParam);
-    return Guarded([&] { return self->WndProc(message, wParam, lParam); });
 }
 
 // wine answers HWND_NOTOPMOST for an owned window by placing it just above its owner,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "WindowOwner.h"
+
 #include <windows.h>
 
 #include <string>
@@ -11,13 +13,11 @@ namespace win {
 // window, which it owns, keeps its own caption. Minimising it hides the main window,
 // restoring it shows the main window again, and whenever it is activated it hands the
 // activation on to the main window or to the message box that window is showing.
-class TApplication
+class TApplication : WindowOwner
 {
 public:
     TApplication();
     ~TApplication();
-    TApplication(const TApplication&) = delete;
-    TApplication& operator=(const TApplication&) = delete;
 
     // The owner to give the main window.
     HWND Handle() const { return handle_; }
@@ -28,8 +28,9 @@ public:
     void Show();
 
 private:
-    static LRESULT CALLBACK Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-    LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam);
+    void Attach(HWND window) override { handle_ = window; }
+    void Detach() override { handle_ = nullptr; }
+    LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     void ActivateMainWindow() const;
 
     HWND handle_ = nullptr;

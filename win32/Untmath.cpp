@@ -14,7 +14,6 @@
 #include "TApplication.h"
 #include "Text.h"
 #include "Untfun.h"
-#include "WindowObject.h"
 
 #include <stdexcept>
 
@@ -67,39 +66,24 @@ std::wstring ProgramPath()
     }
 }
 
-void RegisterFormClass(WNDPROC proc)
+WNDCLASSEXW FormClassLooks()
 {
-    static const ATOM atom = [proc] {
-        WNDCLASSEXW wc{};
-        wc.cbSize = sizeof wc;
-        wc.lpfnWndProc = proc;
-        wc.hInstance = GetModuleHandleW(nullptr);
-        win::SetProgramIcons(wc);
-        wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-        wc.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
-        wc.lpszClassName = FormClass;
-        return RegisterClassExW(&wc);
-    }();
-    (void)atom;
+    WNDCLASSEXW looks{};
+    win::SetProgramIcons(looks);
+    looks.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
+    looks.lpszClassName = FormClass;
+    return looks;
 }
 
 } // namespace
 
-bool TMenuItem::Checked() const
-{
-    return (GetMenuState(menu_, id_, MF_BYCOMMAND) & MF_CHECKED) != 0;
-}
-
-void TMenuItem::SetChecked(bool checked)
-{
-    CheckMenuItem(menu_, id_, MF_BYCOMMAND | (checked ? MF_CHECKED : MF_UNCHECKED));
-}
-
 TFrmmath::TFrmmath(const resources::PictureDecoder& decoder, HWND owner)
 {
-    RegisterFormClass(&TFrmmath::Proc);
-    CreateWindowExW(FormExStyle, FormClass, Wide(layout::Caption).c_str(), FormStyle, CW_USEDEFAULT,
-                    CW_USEDEFAULT, 0, 0, owner, nullptr, GetModuleHandleW(nullptr), this);
+    RegisterOwnClass(FormClassLooks());
+    // Placed and sized once its controls are made.
+    const RECT anywhere{CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT};
+    CreateOwnWindow(FormClass, FormExStyle, FormStyle, Wide(layout::Caption).c_str(), anywhere,
+                    owner);
     if (!handle_)
         throw std::runtime_error("the main window could not be created");
     appearance_.SetDpi(win::DpiOfWindow(handle_));
@@ -277,11 +261,17 @@ std::optional<engine::Operation> TFrmmath::CheckedOperation() const
 void TFrmmath::btn2Click()
 {
     Image1->Clear();
-    const std::int32_t n = practice::RangeFromText(win::AsUtf16(SpinEdit1->Text()));
-    const auto operation = CheckedOperation();
-    if (!operation)
-        return;
-    const practice::Question question = practice::AskQuestion(*operation, n);
+    const std::int32_t n = SpinEdit1->Value();
+    ShowQuestion(practice::AskQuestion(CheckedOperation(), n));
+}
+
+void TFrmmath::rg3Click()
+{
+    ShowPick(practice::JudgePick(win::Narrow(rg3->Item(rg3->ItemIndex()))));
+}
+
+void TFrmmath::ShowQuestion(const practice::Question& question)
+{
     pb1->SetMarks(question.topMarks, LightBitmap);
     pb2->SetMarks(question.bottomMarks, LightBitmap);
     lbl1->SetCaption(Wide(question.left));
@@ -293,10 +283,8 @@ void TFrmmath::btn2Click()
         rg3->SetItem(i, Wide(question.choices[std::size_t(i)]));
 }
 
-void TFrmmath::rg3Click()
+void TFrmmath::ShowPick(const practice::PickOutcome& outcome)
 {
-    const practice::PickOutcome outcome =
-        practice::JudgePick(win::Narrow(rg3->Item(rg3->ItemIndex())));
     lbl5->SetCaption(Wide(outcome.shown));
     const bool right = outcome.picture == practice::Picture::Yes;
     Image1->Draw(right ? YesBitmap : NoBitmap);
@@ -417,12 +405,4 @@ LRESULT TFrmmath::WndProc(UINT message, WPARAM wParam, LPARAM lParam)
         break;
     }
     return DefWindowProcW(handle_, message, wParam, lParam);
-}
-
-LRESULT CALLBACK TFrmmath::Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    auto* self = win::WindowObject(window, message, lParam, &TFrmmath::handle_);
-    if (!self)
-        return DefWindowProcW(window, message, wParam, lParam);
-    return win::Guarded([&] { return self->WndProc(message, wParam, lParam); });
 }

@@ -1,5 +1,6 @@
 // The range box's digits, under the session's Chinese locale, at 96, 144 and 192 dpi: as
 // dark as the window's other text, and in the middle of the box.
+#include "ComApartment.h"
 #include "Untmath.h"
 #include "Utf16.h"
 #include "WicDecoder.h"

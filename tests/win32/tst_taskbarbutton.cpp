@@ -2,6 +2,7 @@
 // title, and the main window it owns keeps its own caption, minimises and restores with
 // the button, and keeps its always-on-top item and its message boxes.
 #include "AppIdentity.h"
+#include "ComApartment.h"
 #include "Layout.h"
 #include "Program.h"
 #include "Untfun.h"
@@ -138,15 +139,6 @@ TEST_F(TaskbarButton, AlwaysOnTopStillTogglesTheMainWindowInPlace)
     }
 }
 
-std::filesystem::path DesktopShortcut()
-{
-    win::CoTaskMemory<wchar_t> desktop;
-    if (FAILED(SHGetKnownFolderPath(FOLDERID_Desktop, 0, nullptr, desktop.out())))
-        return {};
-    return std::filesystem::path(desktop.get()) /
-           (win::Widen(desktop::ShortcutName) + std::wstring(L".lnk"));
-}
-
 // What the message box showed by N3 looked like while it was open.
 struct BoxSeen
 {
@@ -157,7 +149,7 @@ struct BoxSeen
 
 TEST_F(TaskbarButton, MessageBoxesBelongToTheMainWindowAndKeepTheActivation)
 {
-    const std::filesystem::path link = DesktopShortcut();
+    const std::filesystem::path link = probe::DesktopShortcut();
     ASSERT_FALSE(link.empty());
     std::filesystem::remove(link);
     static BoxSeen seen;

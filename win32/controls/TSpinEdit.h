@@ -18,6 +18,8 @@ public:
 
     std::wstring Text() const;
     void SetText(const std::wstring& text);
+    // The range the text stands for.
+    int Value() const;
     // Shows a range, which the arrows then step from.
     void SetValue(int value);
     HWND UpDownHandle() const { return upDown_; }
@@ -25,9 +27,6 @@ public:
     void Rescale() override;
     bool OnCommand(HWND from, WORD code) override;
     bool OnNotify(const NMHDR& header, LRESULT& result) override;
-
-protected:
-    HFONT CurrentFont() const override { return appearance().fonts().range.get(); }
 
 private:
     static LRESULT CALLBACK FilterKeys(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
