@@ -3,6 +3,14 @@
 #include "AppIdentity.h"
 #include "Utf16.h"
 
+#include <commctrl.h>
+
+void InitializeControls()
+{
+    const INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES | ICC_UPDOWN_CLASS};
+    InitCommonControlsEx(&controls);
+}
+
 TProgram::TProgram(const resources::PictureDecoder& decoder)
     : Frmmath(decoder, Application.Handle())
 {

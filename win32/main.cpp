@@ -30,8 +30,7 @@ int Run()
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int)
 {
     const win::ComApartment com; // the shell link and the picture decoder use COM
-    const INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES | ICC_UPDOWN_CLASS};
-    InitCommonControlsEx(&controls);
+    InitializeControls();
     try {
         return Run();
     } catch (const std::exception& error) {

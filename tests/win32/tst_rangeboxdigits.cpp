@@ -1,12 +1,10 @@
 // The range box's digits, under the session's Chinese locale, at 96, 144 and 192 dpi: as
 // dark as the window's other text, and in the middle of the box.
-#include "ComApartment.h"
 #include "Untmath.h"
 #include "Utf16.h"
 #include "WicDecoder.h"
 #include "WindowProbe.h"
 
-#include <commctrl.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,6 +12,8 @@
 #include <string>
 
 namespace {
+
+const auto* const environment = ::testing::AddGlobalTestEnvironment(new probe::ProgramEnvironment);
 
 // The darkest pixel of a box and the rows that hold ink, in the window's client area.
 struct Ink
@@ -42,13 +42,6 @@ Ink InkIn(const probe::Screen& screen, const RECT& box)
 class RangeBoxDigits : public ::testing::Test
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        const INITCOMMONCONTROLSEX controls{sizeof controls,
-                                            ICC_STANDARD_CLASSES | ICC_UPDOWN_CLASS};
-        InitCommonControlsEx(&controls);
-    }
-
     void SetUp() override
     {
         form = std::make_unique<TFrmmath>(decoder);
@@ -74,7 +67,6 @@ protected:
         return rect;
     }
 
-    win::ComApartment com;
     resources::WicDecoder decoder;
     std::unique_ptr<TFrmmath> form;
 };

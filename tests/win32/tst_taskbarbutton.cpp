@@ -2,7 +2,6 @@
 // title, and the main window it owns keeps its own caption, minimises and restores with
 // the button, and keeps its always-on-top item and its message boxes.
 #include "AppIdentity.h"
-#include "ComApartment.h"
 #include "Layout.h"
 #include "Program.h"
 #include "Untfun.h"
@@ -10,7 +9,6 @@
 #include "WicDecoder.h"
 #include "WindowProbe.h"
 
-#include <commctrl.h>
 #include <gtest/gtest.h>
 #include <knownfolders.h>
 #include <shlobj.h>
@@ -21,6 +19,8 @@
 #include <vector>
 
 namespace {
+
+const auto* const environment = ::testing::AddGlobalTestEnvironment(new probe::ProgramEnvironment);
 
 std::wstring TextOf(HWND window)
 {
@@ -50,13 +50,6 @@ std::vector<HWND> TaskbarWindows()
 class TaskbarButton : public ::testing::Test
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        const INITCOMMONCONTROLSEX controls{sizeof controls,
-                                            ICC_STANDARD_CLASSES | ICC_UPDOWN_CLASS};
-        InitCommonControlsEx(&controls);
-    }
-
     void SetUp() override
     {
         program = std::make_unique<TProgram>(decoder);
@@ -74,7 +67,6 @@ protected:
         probe::Pump();
     }
 
-    win::ComApartment com;
     resources::WicDecoder decoder;
     std::unique_ptr<TProgram> program;
     HWND application = nullptr;

@@ -59,13 +59,19 @@ private:
     HGDIOBJ old_;
 };
 
-TEST(ChineseFonts, SongFaceOfTheWindowHasEveryGlyph)
+// A face as the window asks for it, 15 pixels high.
+LOGFONTW WindowFont(const wchar_t* face, BYTE charset)
 {
     LOGFONTW spec{};
     spec.lfHeight = -15;
-    spec.lfCharSet = GB2312_CHARSET;
-    wcscpy_s(spec.lfFaceName, L"宋体");
-    const SelectedFont song(spec);
+    spec.lfCharSet = charset;
+    wcscpy_s(spec.lfFaceName, face);
+    return spec;
+}
+
+TEST(ChineseFonts, SongFaceOfTheWindowHasEveryGlyph)
+{
+    const SelectedFont song(WindowFont(L"宋体", GB2312_CHARSET));
     TEXTMETRICW metrics{};
     GetTextMetricsW(song.dc(), &metrics);
     EXPECT_EQ(metrics.tmCharSet, GB2312_CHARSET);
@@ -78,11 +84,7 @@ TEST(ChineseFonts, SongFaceOfTheWindowHasEveryGlyph)
 // light Song face whose thin digits show grey.
 TEST(ChineseFonts, RangeBoxFaceIsServedUnderItsOwnNameAtNormalWeight)
 {
-    LOGFONTW spec{};
-    spec.lfHeight = -15;
-    spec.lfCharSet = DEFAULT_CHARSET;
-    wcscpy_s(spec.lfFaceName, L"MS Sans Serif");
-    const SelectedFont range(spec);
+    const SelectedFont range(WindowFont(L"MS Sans Serif", DEFAULT_CHARSET));
     wchar_t face[LF_FACESIZE]{};
     GetTextFaceW(range.dc(), LF_FACESIZE, face);
     EXPECT_EQ(std::wstring(face), L"MS Sans Serif");

@@ -25,21 +25,6 @@ int RoomAbove(HWND edit, const RECT& client)
     return spare > 0 ? (spare + 1) / 2 : 0;
 }
 
-// The device context of a whole window, frame included.
-class WholeWindowDc
-{
-public:
-    explicit WholeWindowDc(HWND window) : window_(window), dc_(GetWindowDC(window)) {}
-    WholeWindowDc(const WholeWindowDc&) = delete;
-    WholeWindowDc& operator=(const WholeWindowDc&) = delete;
-    ~WholeWindowDc() { ReleaseDC(window_, dc_); }
-    HDC get() const { return dc_; }
-
-private:
-    HWND window_;
-    HDC dc_;
-};
-
 // The bands above and below the line, inside the frame, in the edit's own background.
 void PaintBands(HWND edit)
 {
@@ -53,7 +38,7 @@ void PaintBands(HWND edit)
     const RECT bands[] = {
         {client.left, frame, client.right, client.top},
         {client.left, client.bottom, client.right, window.bottom - window.top - frame}};
-    const WholeWindowDc dc(edit);
+    const WindowDc dc(edit, WindowDc::Frame::Included);
     const auto brush =
         HBRUSH(SendMessageW(GetParent(edit), WM_CTLCOLOREDIT, WPARAM(dc.get()), LPARAM(edit)));
     for (const RECT& band : bands)
