@@ -1,0 +1,36 @@
+#pragma once
+
+#include "Layout.h"
+
+#include <emscripten/val.h>
+
+#include <string>
+#include <string_view>
+
+// Small helpers over the page's DOM for the web window.
+namespace web {
+
+using emscripten::val;
+
+val Document();
+val Window();
+val Utf8(std::string_view text);
+
+// A new element of `tag` appended to `parent`, with a class for the style sheet.
+val Append(val parent, std::string_view tag, std::string_view className = {});
+// The same, placed at `bounds` in its parent's box (the style sheet positions it absolutely).
+val Place(val parent, std::string_view tag, const layout::Bounds& bounds,
+          std::string_view className = {});
+
+void SetText(val element, std::string_view text);
+void SetAttribute(val element, std::string_view name, std::string_view value);
+void SetStyle(val element, std::string_view property, std::string_view value);
+std::string Px(int pixels);
+
+// Calls Module[handler] with the event whenever `event` fires on `target`.
+void On(val target, std::string_view event, std::string_view handler);
+
+// A menu's caption without its accelerator marker.
+std::string MenuText(std::string_view caption);
+
+} // namespace web
