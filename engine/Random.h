@@ -18,6 +18,10 @@ std::uint32_t Draw(std::uint32_t n);
 // Replaces the clock that Reseed reads; an empty function restores the real one.
 void SetClock(ClockReading clock);
 
+// A reading of a clock that counts milliseconds with a fraction (a web page's
+// performance.now()) as the low 32 bits of its nanoseconds, like the system clock's.
+std::uint32_t ClockFromMilliseconds(double milliseconds);
+
 // The low 32 bits of the high-resolution clock (QueryPerformanceCounter on Windows,
 // the monotonic clock in nanoseconds elsewhere), or the millisecond tick count where
 // that clock cannot be read.

@@ -106,21 +106,30 @@ void TFrmmath::CreateQuestionArea()
 {
     pnl2 = Place(form_, "div", layout::pnl2, "panel question");
     img1 = Place(pnl2, "img", layout::img1, "background");
+    img1.set("id", Utf8("img1"));
     img1.set("alt", Utf8(""));
     const auto& design = layout::DesignEquation;
     val equation = Append(pnl2, "div", "equation");
     SetAttribute(equation, "role", "group");
     SetAttribute(equation, "aria-roledescription", "equation");
     lbl1 = Place(equation, "div", layout::lbl1, "number centred");
+    lbl1.set("id", Utf8("lbl1"));
     lbl2 = Place(equation, "div", layout::lbl2, "sign red centred");
+    lbl2.set("id", Utf8("lbl2"));
     lbl3 = Place(equation, "div", layout::lbl3, "number centred");
+    lbl3.set("id", Utf8("lbl3"));
     lbl4 = Place(equation, "div", layout::lbl4, "sign blue");
+    lbl4.set("id", Utf8("lbl4"));
     lbl5 = Place(equation, "div", layout::lbl5, "number answer");
+    lbl5.set("id", Utf8("lbl5"));
     SetText(lbl2, design[1]);
     SetText(lbl4, design[3]);
     pb1 = Place(pnl2, "div", layout::pb1, "marks");
+    pb1.set("id", Utf8("pb1"));
     pb2 = Place(pnl2, "div", layout::pb2, "marks");
+    pb2.set("id", Utf8("pb2"));
     Image1 = Place(pnl2, "img", layout::Image1, "feedback");
+    Image1.set("id", Utf8("Image1"));
     Image1.set("alt", Utf8(""));
     Image1.set("hidden", true);
     for (val part : {pb1, pb2, Image1})
@@ -136,6 +145,7 @@ void TFrmmath::CreateAnswerPanel()
 {
     pnl3 = Place(form_, "div", layout::pnl3, "panel");
     rg3 = Place(pnl3, "fieldset", layout::rg3, "group answers");
+    rg3.set("id", Utf8("rg3"));
     SetText(Append(rg3, "legend"), layout::rg3Caption);
     for (int i = 0; i < int(rg3Items.size()); ++i)
         rg3Items[std::size_t(i)] = AnswerItem(i);
@@ -144,6 +154,7 @@ void TFrmmath::CreateAnswerPanel()
 
     pnl4 = Place(pnl3, "div", layout::pnl4, "panel");
     btn2 = Place(pnl4, "button", layout::btn2, "ask");
+    btn2.set("id", Utf8("btn2"));
     SetAttribute(btn2, "type", "button");
     val glyph = Append(btn2, "img", "glyph");
     glyph.set("alt", Utf8(""));
@@ -168,15 +179,18 @@ val TFrmmath::AnswerItem(int index)
 void TFrmmath::CreatePopupMenu()
 {
     pm1 = Append(form_, "div", "menu");
+    pm1.set("id", Utf8("pm1"));
     SetAttribute(pm1, "role", "menu");
     pm1.set("hidden", true);
     N1 = Append(pm1, "button", "item");
+    N1.set("id", Utf8("N1"));
     SetAttribute(N1, "role", "menuitemcheckbox");
     SetAttribute(N1, "aria-checked", "false");
     SetText(N1, MenuText(layout::N1Caption));
     N1.set("disabled", val::global("documentPictureInPicture").isUndefined());
     SetAttribute(Append(pm1, "div", "separator"), "role", "separator");
     N3 = Append(pm1, "button", "item");
+    N3.set("id", Utf8("N3"));
     SetAttribute(N3, "role", "menuitem");
     SetText(N3, MenuText(layout::N3Caption));
     On(N1, "click", "N1Click");
@@ -186,6 +200,7 @@ void TFrmmath::CreatePopupMenu()
 void TFrmmath::CreateNoticeBox()
 {
     notice_ = Append(form_, "dialog", "notice");
+    notice_.set("id", Utf8("notice"));
     SetAttribute(notice_, "aria-labelledby", "noticeCaption");
     SetAttribute(notice_, "aria-describedby", "noticeText");
     noticeCaption_ = Append(notice_, "div", "title");
@@ -207,11 +222,9 @@ bool TFrmmath::FormCreate()
     img1.set("src", Utf8(background));
 
     const std::string icon = PictureUrl(resources::ReadIconFile(resources::StoredBytes(MainIcon, IconType)));
-    if (!icon.empty()) {
-        val link = Append(Document()["head"], "link");
-        SetAttribute(link, "rel", "icon");
+    val link = Document().call<val>("querySelector", Utf8("link[rel=icon]"));
+    if (!icon.empty() && !link.isNull())
         link.set("href", Utf8(icon));
-    }
     const auto& design = layout::DesignEquation;
     SetNumber(lbl1, std::string(design[0]), practice::OperandRoom);
     SetNumber(lbl3, std::string(design[2]), practice::OperandRoom);

@@ -1,18 +1,17 @@
 #include "Dom.h"
 #include "Random.h"
 
-#include <cmath>
 #include <cstdint>
 
 void StartWindow(emscripten::val host);
 
 namespace {
 
-// The page's high-resolution clock, in nanoseconds, as the desktop programs read theirs.
+// The page's high-resolution clock: the random source is reseeded from it before each use.
 std::uint32_t PageClock()
 {
-    const double ms = emscripten::val::global("performance").call<double>("now");
-    return std::uint32_t(std::uint64_t(std::fmod(ms * 1e6, 4294967296.0)));
+    return engine::ClockFromMilliseconds(
+        emscripten::val::global("performance").call<double>("now"));
 }
 
 } // namespace

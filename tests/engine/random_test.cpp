@@ -65,3 +65,20 @@ TEST(Random, RealClockChangesBetweenReadings)
 }
 
 } // namespace
+
+TEST(Random, PageClockReadsAsNanosecondsWrappedTo32Bits)
+{
+    const struct
+    {
+        double milliseconds;
+        std::uint32_t reading;
+    } cases[] = {
+        {0, 0u},
+        {0.5, 500'000u},
+        {1234, 1'234'000'000u},
+        {5000, 705'032'704u}, // 5e9 - 2^32
+        {-1, 4'293'967'296u}, // a clock before its origin wraps as well
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(engine::ClockFromMilliseconds(c.milliseconds), c.reading) << c.milliseconds;
+}

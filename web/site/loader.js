@@ -24,13 +24,14 @@
   window.Module = {
     preRun: [function () {
       Module.addRunDependency('song');
+      function fontMissing() {
+        failed = true;
+        missing('song.woff2');
+      }
       document.fonts.load('67px TolviSong').then(function (faces) {
-        if (faces.length === 0) {
-          failed = true;
-          missing('song.woff2');
-        }
-        Module.removeRunDependency('song');
-      });
+        if (faces.length === 0) fontMissing();
+        else Module.removeRunDependency('song');
+      }, fontMissing);
     }],
     onAbort: function () {
       if (!failed) missing('tolvi.wasm');
