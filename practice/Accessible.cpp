@@ -1,0 +1,138 @@
+#include "Accessible.h"
+
+#include "Layout.h"
+
+#include <cstddef>
+
+namespace accessible {
+
+namespace {
+
+// Read aloud, the signs alone are easily missed; the description names them.
+std::string_view SignDescription(std::string_view sign)
+{
+    if (sign == "+")
+        return "加号";
+    if (sign == "-")
+        return "减号";
+    if (sign == "×")
+        return "乘号";
+    if (sign == "÷")
+        return "除号";
+    return {};
+}
+
+std::string_view EquationDescription(Part part, std::string_view text)
+{
+    switch (part) {
+    case Part::LeftOperand:
+        return "第一个数";
+    case Part::Sign:
+        return SignDescription(text);
+    case Part::RightOperand:
+        return "第二个数";
+    case Part::Equals:
+        return "等号";
+    case Part::Shown:
+        return text == "?" ? "得数, 还没有选" : "得数";
+    default:
+        return {};
+    }
+}
+
+} // namespace
+
+Description RangeBox()
+{
+    return {Part::RangeBox, Role::SpinBox, "运算范围", "出题用的数从 1 到这个数, 最大 1000"};
+}
+
+Description OperationGroup()
+{
+    return {Part::OperationGroup, Role::Grouping, "运算方式", {}};
+}
+
+Description AnswerGroup()
+{
+    return {Part::AnswerGroup, Role::Grouping, std::string(layout::rg3Caption), "选一个数作答"};
+}
+
+Description QuestionButton()
+{
+    return {Part::QuestionButton, Role::PushButton, std::string(layout::btn2Caption),
+            "出一道新题, 也可以按回车键"};
+}
+
+Description EquationPart(Part part, std::string_view text)
+{
+    return {part, Role::StaticText, std::string(text),
+            std::string(EquationDescription(part, text))};
+}
+
+Description Strip(bool top, std::int32_t count)
+{
+    return {top ? Part::TopStrip : Part::BottomStrip, Role::Graphic, StripName(top, count),
+            top ? "灯泡和第一个数一样多" : "灯泡和第二个数一样多"};
+}
+
+Description Feedback(std::optional<bool> right)
+{
+    return {Part::Feedback, Role::Graphic, std::string(FeedbackName(right)), "答对还是答错"};
+}
+
+std::string StripName(bool top, std::int32_t count)
+{
+    return std::string(top ? "上排灯泡: " : "下排灯泡: ") + std::to_string(count < 0 ? 0 : count);
+}
+
+std::string_view FeedbackName(std::optional<bool> right)
+{
+    if (!right)
+        return {};
+    return *right ? "对" : "错";
+}
+
+Screen DesignScreen()
+{
+    Screen screen;
+    for (std::size_t i = 0; i < screen.equation.size(); ++i)
+        screen.equation[i] = std::string(layout::DesignEquation[i]);
+    return screen;
+}
+
+std::vector<Description> Read(const Screen& screen)
+{
+    std::vector<Description> read;
+    for (const Part part : ReadingOrder) {
+        switch (part) {
+        case Part::RangeBox:
+            read.push_back(RangeBox());
+            break;
+        case Part::OperationGroup:
+            read.push_back(OperationGroup());
+            break;
+        case Part::TopStrip:
+        case Part::BottomStrip: {
+            const bool top = part == Part::TopStrip;
+            read.push_back(Strip(top, top ? screen.topMarks : screen.bottomMarks));
+            break;
+        }
+        case Part::Feedback:
+            read.push_back(Feedback(screen.feedback));
+            break;
+        case Part::AnswerGroup:
+            read.push_back(AnswerGroup());
+            break;
+        case Part::QuestionButton:
+            read.push_back(QuestionButton());
+            break;
+        default: // the equation, left to right
+            read.push_back(EquationPart(
+                part, screen.equation[std::size_t(part) - std::size_t(Part::LeftOperand)]));
+            break;
+        }
+    }
+    return read;
+}
+
+} // namespace accessible
