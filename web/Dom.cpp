@@ -38,6 +38,12 @@ val Place(val parent, std::string_view tag, const layout::Bounds& bounds,
     return element;
 }
 
+val Named(val element, std::string_view id)
+{
+    element.set("id", Utf8(id));
+    return element;
+}
+
 void SetText(val element, std::string_view text)
 {
     element.set("textContent", Utf8(text));

@@ -22,6 +22,9 @@ val Append(val parent, std::string_view tag, std::string_view className = {});
 val Place(val parent, std::string_view tag, const layout::Bounds& bounds,
           std::string_view className = {});
 
+// The element, given an id: tests and the style sheet find it by its control's name.
+val Named(val element, std::string_view id);
+
 void SetText(val element, std::string_view text);
 void SetAttribute(val element, std::string_view name, std::string_view value);
 void SetStyle(val element, std::string_view property, std::string_view value);

@@ -9,18 +9,15 @@ namespace web {
 
 namespace {
 
-constexpr std::uint32_t OpaqueWhite = 0xffffffff;
-
-std::vector<std::uint8_t> Rgba(const resources::Pixels& pixels, White white)
+std::vector<std::uint8_t> Rgba(const resources::Pixels& pixels)
 {
     std::vector<std::uint8_t> rgba;
     rgba.reserve(pixels.argb.size() * 4);
     for (std::uint32_t argb : pixels.argb) {
-        const bool clear = white == White::SeeThrough && argb == OpaqueWhite;
         rgba.push_back(std::uint8_t(argb >> 16));
         rgba.push_back(std::uint8_t(argb >> 8));
         rgba.push_back(std::uint8_t(argb));
-        rgba.push_back(clear ? 0 : std::uint8_t(argb >> 24));
+        rgba.push_back(std::uint8_t(argb >> 24));
     }
     return rgba;
 }
@@ -33,16 +30,16 @@ val Copy(const std::uint8_t* data, std::size_t size)
 
 } // namespace
 
-std::string PictureUrl(const resources::Pixels& pixels, White white)
+std::string PictureUrl(const resources::Pixels& pixels)
 {
     if (pixels.empty())
         return {};
     val canvas = Document().call<val>("createElement", Utf8("canvas"));
     canvas.set("width", pixels.width);
     canvas.set("height", pixels.height);
-    const std::vector<std::uint8_t> rgba = Rgba(pixels, white);
-    val image = val::global("ImageData")
-                    .new_(Copy(rgba.data(), rgba.size()), pixels.width, pixels.height);
+    const std::vector<std::uint8_t> rgba = Rgba(pixels);
+    val image =
+        val::global("ImageData").new_(Copy(rgba.data(), rgba.size()), pixels.width, pixels.height);
     canvas.call<val>("getContext", Utf8("2d")).call<void>("putImageData", image, 0, 0);
     return canvas.call<std::string>("toDataURL", Utf8("image/png"));
 }

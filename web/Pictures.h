@@ -9,14 +9,8 @@
 // The stored pictures as addresses the page's <img> elements show.
 namespace web {
 
-enum class White
-{
-    Kept,
-    SeeThrough, // as the feedback box shows its picture: only the mark over the background
-};
-
 // A PNG of the pixels, drawn through a canvas, as a data: address; empty for no pixels.
-std::string PictureUrl(const resources::Pixels& pixels, White white = White::Kept);
+std::string PictureUrl(const resources::Pixels& pixels);
 
 // The bytes as they are (a JPEG or PNG the browser decodes), as a blob: address.
 std::string BlobUrl(resources::Bytes bytes, std::string_view mimeType);

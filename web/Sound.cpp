@@ -18,8 +18,8 @@ int IndexOf(practice::Sound sound)
 
 val ArrayBuffer(resources::Bytes bytes)
 {
-    val copy = val::global("Uint8Array").new_(emscripten::typed_memory_view(bytes.size(),
-                                                                             bytes.data()));
+    val copy =
+        val::global("Uint8Array").new_(emscripten::typed_memory_view(bytes.size(), bytes.data()));
     return copy.call<val>("slice")["buffer"];
 }
 

@@ -1,5 +1,6 @@
 #include "Untmath.h"
 
+#include "Accessible.h"
 #include "BitmapReader.h"
 #include "Dom.h"
 #include "Fit.h"
@@ -8,7 +9,7 @@
 #include "Pictures.h"
 #include "Question.h"
 #include "Range.h"
-#include "Spoken.h"
+#include "SeeThrough.h"
 #include "StoredResources.h"
 
 #include <algorithm>
@@ -19,6 +20,7 @@ using namespace web;
 namespace {
 
 constexpr int LongPressMs = 600;
+using accessible::Part;
 // The face of the page's font-face rule: the subset of the Song face made at build time.
 constexpr std::string_view SongFamily = "TolviSong";
 
@@ -36,16 +38,36 @@ std::u16string Utf16(val text)
     return units;
 }
 
+// The feedback box's picture as the desktop windows show it: drawn at its top-left corner
+// onto a white box of the feedback box's size, whose see-through colour then clears.
+std::string FeedbackUrl(const resources::Pixels& picture)
+{
+    if (picture.empty())
+        return {};
+    resources::Pixels box{layout::Image1.width, layout::Image1.height, {}};
+    box.argb.assign(std::size_t(box.width) * std::size_t(box.height), 0xffffffff);
+    for (int y = 0; y < std::min(picture.height, box.height); ++y)
+        for (int x = 0; x < std::min(picture.width, box.width); ++x)
+            box.argb[std::size_t(y) * std::size_t(box.width) + std::size_t(x)] = picture.at(x, y);
+    return PictureUrl(resources::WithSeeThroughColour(std::move(box)));
+}
+
+void Describe(val element, const accessible::Description& description)
+{
+    SetAttribute(element, "aria-label", description.name);
+    if (!description.description.empty())
+        SetAttribute(element, "aria-description", description.description);
+}
+
 } // namespace
 
 TFrmmath::TFrmmath(val host) : host_(host), window_(Window())
 {
     Document().set("title", Utf8(layout::Caption));
-    form_ = Append(host, "div", "form");
-    form_.set("id", Utf8("form"));
+    form_ = Named(Append(host, "div", "form"), "form");
     SetAttribute(form_, "lang", "zh-CN");
-    measure_ = Document().call<val>("createElement", Utf8("canvas")).call<val>("getContext",
-                                                                               Utf8("2d"));
+    measure_ =
+        Document().call<val>("createElement", Utf8("canvas")).call<val>("getContext", Utf8("2d"));
     CreateTopBar();
     CreateQuestionArea();
     CreateAnswerPanel();
@@ -64,23 +86,26 @@ void TFrmmath::CreateTopBar()
 {
     pnl1 = Place(form_, "div", layout::pnl1, "panel");
     GroupBox1 = Place(pnl1, "div", layout::GroupBox1, "group");
-    SetAttribute(GroupBox1, "role", "group");
     Label1 = Place(GroupBox1, "label", layout::Label1, "caption");
     SetText(Label1, layout::Label1Text);
     Label1.set("htmlFor", Utf8("SpinEdit1"));
     Bevel1 = Place(GroupBox1, "div", layout::Bevel1, "bevel");
     Label2 = Place(GroupBox1, "span", layout::Label2, "caption");
     SetText(Label2, layout::Label2Text);
-    Label2.set("id", Utf8("Label2"));
 
-    SpinEdit1 = Place(GroupBox1, "input", layout::SpinEdit1, "range");
-    SpinEdit1.set("id", Utf8("SpinEdit1"));
+    SpinEdit1 = Named(Place(GroupBox1, "input", layout::SpinEdit1, "range"), "SpinEdit1");
     SetAttribute(SpinEdit1, "type", "text");
     SetAttribute(SpinEdit1, "inputmode", "numeric");
     SetAttribute(SpinEdit1, "autocomplete", "off");
     SpinEdit1.set("maxLength", layout::RangeMaxLength);
     SpinEdit1.set("value", Utf8(std::to_string(practice::DefaultRange)));
+    Describe(SpinEdit1, accessible::RangeBox());
+    On(SpinEdit1, "input", "SpinEdit1Change");
 
+    // Not placed itself: the buttons are placed in the group box, as designed.
+    operations_ = Append(GroupBox1, "div");
+    SetAttribute(operations_, "role", "radiogroup");
+    Describe(operations_, accessible::OperationGroup());
     for (int tag = 0; tag < int(RadioButtons.size()); ++tag)
         RadioButtons[std::size_t(tag)] = OperationButton(tag);
     RadioButtons[0].set("checked", true);
@@ -90,11 +115,10 @@ val TFrmmath::OperationButton(int tag)
 {
     static constexpr std::array bounds{layout::RadioButton1, layout::RadioButton2,
                                        layout::RadioButton3, layout::RadioButton4};
-    val label = Place(GroupBox1, "label", bounds[std::size_t(tag)], "option");
+    val label = Place(operations_, "label", bounds[std::size_t(tag)], "option");
     val input = Append(label, "input");
     SetAttribute(input, "type", "radio");
     input.set("name", Utf8("operation"));
-    SetAttribute(input, "aria-describedby", "Label2");
     SetAttribute(input, "data-tag", std::to_string(tag));
     val caption = Append(label, "span");
     SetText(caption, layout::OperationCaptions[std::size_t(tag)]);
@@ -105,35 +129,28 @@ val TFrmmath::OperationButton(int tag)
 void TFrmmath::CreateQuestionArea()
 {
     pnl2 = Place(form_, "div", layout::pnl2, "panel question");
-    img1 = Place(pnl2, "img", layout::img1, "background");
-    img1.set("id", Utf8("img1"));
+    img1 = Named(Place(pnl2, "img", layout::img1, "background"), "img1");
     img1.set("alt", Utf8(""));
     const auto& design = layout::DesignEquation;
+    pb1 = Named(Place(pnl2, "div", layout::pb1, "marks"), "pb1");
     val equation = Append(pnl2, "div", "equation");
-    SetAttribute(equation, "role", "group");
-    SetAttribute(equation, "aria-roledescription", "equation");
-    lbl1 = Place(equation, "div", layout::lbl1, "number centred");
-    lbl1.set("id", Utf8("lbl1"));
-    lbl2 = Place(equation, "div", layout::lbl2, "sign red centred");
-    lbl2.set("id", Utf8("lbl2"));
-    lbl3 = Place(equation, "div", layout::lbl3, "number centred");
-    lbl3.set("id", Utf8("lbl3"));
-    lbl4 = Place(equation, "div", layout::lbl4, "sign blue");
-    lbl4.set("id", Utf8("lbl4"));
-    lbl5 = Place(equation, "div", layout::lbl5, "number answer");
-    lbl5.set("id", Utf8("lbl5"));
+    lbl1 = Named(Place(equation, "div", layout::lbl1, "number centred"), "lbl1");
+    lbl2 = Named(Place(equation, "div", layout::lbl2, "sign red centred"), "lbl2");
+    lbl3 = Named(Place(equation, "div", layout::lbl3, "number centred"), "lbl3");
+    lbl4 = Named(Place(equation, "div", layout::lbl4, "sign blue"), "lbl4");
+    lbl5 = Named(Place(equation, "div", layout::lbl5, "number answer"), "lbl5");
     SetText(lbl2, design[1]);
     SetText(lbl4, design[3]);
-    pb1 = Place(pnl2, "div", layout::pb1, "marks");
-    pb1.set("id", Utf8("pb1"));
-    pb2 = Place(pnl2, "div", layout::pb2, "marks");
-    pb2.set("id", Utf8("pb2"));
-    Image1 = Place(pnl2, "img", layout::Image1, "feedback");
-    Image1.set("id", Utf8("Image1"));
-    Image1.set("alt", Utf8(""));
+    Describe(lbl2, accessible::EquationPart(Part::Sign, design[1]));
+    Describe(lbl4, accessible::EquationPart(Part::Equals, design[3]));
+    Image1 = Named(Place(pnl2, "img", layout::Image1, "feedback"), "Image1");
     Image1.set("hidden", true);
+    pb2 = Named(Place(pnl2, "div", layout::pb2, "marks"), "pb2");
     for (val part : {pb1, pb2, Image1})
-        SetAttribute(part, "aria-hidden", "true");
+        SetAttribute(part, "role", "img");
+    SetMarks(pb1, 0);
+    SetMarks(pb2, 0);
+    Describe(Image1, accessible::Feedback(std::nullopt));
     On(img1, "contextmenu", "popupMenu");
     On(img1, "touchstart", "longPressStarted");
     spoken_ = Append(form_, "div", "spoken");
@@ -144,24 +161,24 @@ void TFrmmath::CreateQuestionArea()
 void TFrmmath::CreateAnswerPanel()
 {
     pnl3 = Place(form_, "div", layout::pnl3, "panel");
-    rg3 = Place(pnl3, "fieldset", layout::rg3, "group answers");
-    rg3.set("id", Utf8("rg3"));
+    rg3 = Named(Place(pnl3, "fieldset", layout::rg3, "group answers"), "rg3");
     SetText(Append(rg3, "legend"), layout::rg3Caption);
+    Describe(rg3, accessible::AnswerGroup());
     for (int i = 0; i < int(rg3Items.size()); ++i)
         rg3Items[std::size_t(i)] = AnswerItem(i);
     On(rg3, "contextmenu", "popupMenu");
     On(rg3, "touchstart", "longPressStarted");
 
     pnl4 = Place(pnl3, "div", layout::pnl4, "panel");
-    btn2 = Place(pnl4, "button", layout::btn2, "ask");
-    btn2.set("id", Utf8("btn2"));
+    btn2 = Named(Place(pnl4, "button", layout::btn2, "ask"), "btn2");
     SetAttribute(btn2, "type", "button");
     val glyph = Append(btn2, "img", "glyph");
     glyph.set("alt", Utf8(""));
-    glyph.set("src", Utf8(BlobUrl(resources::StoredBytes(resources::names::Glyph,
-                                                         resources::names::PngType),
-                                  "image/png")));
+    glyph.set("src", Utf8(BlobUrl(
+                         resources::StoredBytes(resources::names::Glyph, resources::names::PngType),
+                         "image/png")));
     SetText(Append(btn2, "span"), layout::btn2Caption);
+    Describe(btn2, accessible::QuestionButton());
     On(btn2, "click", "btn2Click");
 }
 
@@ -178,19 +195,16 @@ val TFrmmath::AnswerItem(int index)
 
 void TFrmmath::CreatePopupMenu()
 {
-    pm1 = Append(form_, "div", "menu");
-    pm1.set("id", Utf8("pm1"));
+    pm1 = Named(Append(form_, "div", "menu"), "pm1");
     SetAttribute(pm1, "role", "menu");
     pm1.set("hidden", true);
-    N1 = Append(pm1, "button", "item");
-    N1.set("id", Utf8("N1"));
+    N1 = Named(Append(pm1, "button", "item"), "N1");
     SetAttribute(N1, "role", "menuitemcheckbox");
     SetAttribute(N1, "aria-checked", "false");
     SetText(N1, MenuText(layout::N1Caption));
     N1.set("disabled", val::global("documentPictureInPicture").isUndefined());
     SetAttribute(Append(pm1, "div", "separator"), "role", "separator");
-    N3 = Append(pm1, "button", "item");
-    N3.set("id", Utf8("N3"));
+    N3 = Named(Append(pm1, "button", "item"), "N3");
     SetAttribute(N3, "role", "menuitem");
     SetText(N3, MenuText(layout::N3Caption));
     On(N1, "click", "N1Click");
@@ -199,14 +213,11 @@ void TFrmmath::CreatePopupMenu()
 
 void TFrmmath::CreateNoticeBox()
 {
-    notice_ = Append(form_, "dialog", "notice");
-    notice_.set("id", Utf8("notice"));
+    notice_ = Named(Append(form_, "dialog", "notice"), "notice");
     SetAttribute(notice_, "aria-labelledby", "noticeCaption");
     SetAttribute(notice_, "aria-describedby", "noticeText");
-    noticeCaption_ = Append(notice_, "div", "title");
-    noticeCaption_.set("id", Utf8("noticeCaption"));
-    noticeText_ = Append(notice_, "p", "text");
-    noticeText_.set("id", Utf8("noticeText"));
+    noticeCaption_ = Named(Append(notice_, "div", "title"), "noticeCaption");
+    noticeText_ = Named(Append(notice_, "p", "text"), "noticeText");
     val ok = Append(notice_, "button", "ok");
     SetText(ok, desktop::NoticeButtonText);
     On(ok, "click", "closeNotice");
@@ -215,20 +226,22 @@ void TFrmmath::CreateNoticeBox()
 bool TFrmmath::FormCreate()
 {
     using namespace resources::names;
-    yesUrl_ = PictureUrl(resources::ReadDib(resources::StoredBytes(Yes, Bitmap)), White::SeeThrough);
-    noUrl_ = PictureUrl(resources::ReadDib(resources::StoredBytes(No, Bitmap)), White::SeeThrough);
+    yesUrl_ = FeedbackUrl(resources::ReadDib(resources::StoredBytes(Yes, Bitmap)));
+    noUrl_ = FeedbackUrl(resources::ReadDib(resources::StoredBytes(No, Bitmap)));
     lightUrl_ = PictureUrl(resources::ReadBitmapFile(resources::StoredBytes(Light, BmpType)));
-    const std::string background = BlobUrl(resources::StoredBytes(Background, JpegType), "image/jpeg");
+    const std::string background =
+        BlobUrl(resources::StoredBytes(Background, JpegType), "image/jpeg");
     img1.set("src", Utf8(background));
 
-    const std::string icon = PictureUrl(resources::ReadIconFile(resources::StoredBytes(MainIcon, IconType)));
+    const std::string icon =
+        PictureUrl(resources::ReadIconFile(resources::StoredBytes(MainIcon, IconType)));
     val link = Document().call<val>("querySelector", Utf8("link[rel=icon]"));
     if (!icon.empty() && !link.isNull())
         link.set("href", Utf8(icon));
     const auto& design = layout::DesignEquation;
-    SetNumber(lbl1, std::string(design[0]), practice::OperandRoom);
-    SetNumber(lbl3, std::string(design[2]), practice::OperandRoom);
-    SetNumber(lbl5, std::string(design[4]), practice::AnswerRoom);
+    SetNumber(lbl1, Part::LeftOperand, std::string(design[0]));
+    SetNumber(lbl3, Part::RightOperand, std::string(design[2]));
+    SetNumber(lbl5, Part::Shown, std::string(design[4]));
     return !yesUrl_.empty() && !noUrl_.empty() && !lightUrl_.empty() && !background.empty();
 }
 
@@ -253,23 +266,28 @@ void TFrmmath::Resized()
     SetStyle(form_, "top", std::to_string(top) + "px");
 }
 
-void TFrmmath::SetNumber(val label, const std::string& text, int room)
+void TFrmmath::SetNumber(val label, accessible::Part part, const std::string& text)
 {
-    const auto width = [this](std::string_view number, int pixelHeight) {
-        measure_.set("font", Utf8(SongFont(pixelHeight)));
-        val metrics = measure_.call<val>("measureText", Utf8(number));
-        const double advance = metrics["width"].as<double>();
-        const double overhang = std::max(0.0, metrics["actualBoundingBoxLeft"].as<double>()) +
-                                std::max(0.0, metrics["actualBoundingBoxRight"].as<double>() - advance);
-        return int(std::ceil(advance + overhang));
+    const bool shown = part == accessible::Part::Shown;
+    const int room = shown ? practice::AnswerRoom : practice::OperandRoom;
+    const auto place = shown ? practice::TextPlace::FromLeft : practice::TextPlace::Centred;
+    // The canvas measures as the page draws: the advance, and the ink's edges from the origin.
+    const auto widthAt = [&](int height) {
+        measure_.set("font", Utf8(SongFont(height)));
+        val metrics = measure_.call<val>("measureText", Utf8(text));
+        return practice::NeededWidth(metrics["width"].as<double>(),
+                                     -metrics["actualBoundingBoxLeft"].as<double>(),
+                                     metrics["actualBoundingBoxRight"].as<double>(), place);
     };
-    const int height = practice::FittingHeight(text, layout::EquationFontHeight, room, width);
+    const int height = practice::FittingHeight(layout::EquationFontHeight, room, widthAt);
     SetStyle(label, "font-size", Px(height));
     SetText(label, text);
+    Describe(label, accessible::EquationPart(part, text));
 }
 
 void TFrmmath::SetMarks(val strip, int count)
 {
+    Describe(strip, accessible::Strip(strip.strictlyEquals(pb1), count));
     strip.call<void>("replaceChildren");
     const int visible = practice::VisibleMarks(count, layout::pb1.width);
     for (int k = 1; k <= visible; ++k) {
@@ -282,11 +300,26 @@ void TFrmmath::SetMarks(val strip, int count)
     }
 }
 
+void TFrmmath::SpinEdit1Change()
+{
+    // Typed or pasted text keeps only what the range box takes, as the desktop boxes do.
+    const std::u16string typed = Utf16(SpinEdit1["value"]);
+    std::u16string kept;
+    for (char16_t c : typed)
+        if (const auto as = practice::TypedRangeCharacter(c))
+            kept += *as;
+    kept.resize(std::min<std::size_t>(kept.size(), layout::RangeMaxLength));
+    if (kept != typed)
+        SpinEdit1.set("value", val(std::string(kept.begin(), kept.end())));
+}
+
 void TFrmmath::RadioButton1Click(val Sender)
 {
     const int tag = std::stoi(Sender.call<std::string>("getAttribute", Utf8("data-tag")));
-    if (const auto sign = practice::SignForTag(tag))
+    if (const auto sign = practice::SignForTag(tag)) {
         SetText(lbl2, *sign);
+        Describe(lbl2, accessible::EquationPart(Part::Sign, *sign));
+    }
 }
 
 std::optional<engine::Operation> TFrmmath::CheckedOperation() const
@@ -300,6 +333,7 @@ std::optional<engine::Operation> TFrmmath::CheckedOperation() const
 void TFrmmath::btn2Click()
 {
     Image1.set("hidden", true);
+    Describe(Image1, accessible::Feedback(std::nullopt));
     SetText(spoken_, "");
     const std::int32_t n = practice::RangeFromText(Utf16(SpinEdit1["value"]));
     const auto operation = CheckedOperation();
@@ -308,9 +342,9 @@ void TFrmmath::btn2Click()
     const practice::Question question = practice::AskQuestion(*operation, n);
     SetMarks(pb1, question.topMarks);
     SetMarks(pb2, question.bottomMarks);
-    SetNumber(lbl1, question.left, practice::OperandRoom);
-    SetNumber(lbl3, question.right, practice::OperandRoom);
-    SetNumber(lbl5, question.shown, practice::AnswerRoom);
+    SetNumber(lbl1, Part::LeftOperand, question.left);
+    SetNumber(lbl3, Part::RightOperand, question.right);
+    SetNumber(lbl5, Part::Shown, question.shown);
     SpinEdit1.set("value", Utf8(std::to_string(question.range)));
     for (std::size_t i = 0; i < rg3Items.size(); ++i) {
         rg3Items[i].set("checked", false);
@@ -325,11 +359,13 @@ void TFrmmath::rg3Click()
             continue;
         const practice::PickOutcome outcome =
             practice::JudgePick(item["nextSibling"]["textContent"].as<std::string>());
-        SetNumber(lbl5, outcome.shown, practice::AnswerRoom);
-        Image1.set("src", Utf8(outcome.picture == practice::Picture::Yes ? yesUrl_ : noUrl_));
+        SetNumber(lbl5, Part::Shown, outcome.shown);
+        const bool right = outcome.picture == practice::Picture::Yes;
+        Image1.set("src", Utf8(right ? yesUrl_ : noUrl_));
         Image1.set("hidden", false);
+        Describe(Image1, accessible::Feedback(right));
         sound_.Play(outcome.sound);
-        SetText(spoken_, practice::SpokenOutcome(outcome));
+        SetText(spoken_, accessible::FeedbackName(right));
     }
 }
 

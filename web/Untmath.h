@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Accessible.h"
 #include "Layout.h"
 #include "Operands.h"
 #include "Sound.h"
@@ -52,6 +53,7 @@ public:
     void btn2Click();
     void rg3Click();
     void RadioButton1Click(val Sender);
+    void SpinEdit1Change();
     void N1Click();
     void N3Click();
 
@@ -81,7 +83,7 @@ private:
     void ListenTo(val window);
     val OperationButton(int tag);
     val AnswerItem(int index);
-    void SetNumber(val label, const std::string& text, int room);
+    void SetNumber(val label, accessible::Part part, const std::string& text);
     void SetMarks(val strip, int count);
     void ShowMenuAt(double clientX, double clientY);
     void HideMenu();
@@ -89,8 +91,9 @@ private:
     std::optional<engine::Operation> CheckedOperation() const;
 
     val form_ = val::undefined();
-    val host_ = val::undefined();       // where the form sits when not always on top
-    val window_ = val::undefined();     // the window the form is shown in
+    val operations_ = val::undefined();
+    val host_ = val::undefined();        // where the form sits when not always on top
+    val window_ = val::undefined();      // the window the form is shown in
     val alwaysOnTop_ = val::undefined(); // the Picture-in-Picture window, while open
     val notice_ = val::undefined();
     val noticeCaption_ = val::undefined();

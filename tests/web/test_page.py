@@ -205,6 +205,7 @@ class DesktopPage(Page):
         self.assertEqual(log[1], ["stop"])  # the right sound cut off by the wrong one
         self.assertAlmostEqual(log[2][1], wave_seconds("wrong.wav"), places=2)
         self.assertIn(self.by_id("Image1").get_attribute("hidden"), (None, "false"))
+        self.assertEqual(self.js("return document.querySelector('[aria-live]').textContent"), "错")
 
     def test_new_question_clears_the_pick(self):
         self.by_id("btn2").click()
@@ -212,12 +213,14 @@ class DesktopPage(Page):
         self.by_id("btn2").click()
         self.assertEqual(self.by_id("lbl5").text, "?")
         self.assertTrue(self.js("return Image1.hidden"))
+        self.assertEqual(self.js("return document.querySelector('[aria-live]').textContent"), "")
         self.assertFalse(self.js("return [...document.querySelectorAll('#rg3 input')]"
                                  ".some(i => i.checked)"))
 
     def test_enter_asks_with_the_range_the_box_stands_for(self):
+        # The box drops what it does not take as it is typed: a minus sign, letters, spaces.
         cases = [("", "1"), ("0", "1"), ("1", "1"), ("1000", "1000"), ("9999", "1000"),
-                 ("５０", "50"), ("-5", "1"), ("abc", "1"), (" 7", "7")]
+                 ("５０", "50"), ("-5", "5"), ("abc", "1"), (" 7", "7"), ("12345", "1000")]
         for typed, shown in cases:
             with self.subTest(typed=typed):
                 self.set_range(typed)
@@ -295,10 +298,11 @@ class DesktopPage(Page):
 
     def test_window_reads_as_form_controls(self):
         self.assertEqual(self.driver.title, "少儿数学软件-Mavrin软件工作室")
-        names = self.js("""return [...document.querySelectorAll('input, button')]
-            .filter(e => !e.closest('[hidden], dialog:not([open])')).map(e => e.labels && e.labels.length
-              ? e.labels[0].textContent : e.textContent)""")
-        self.assertEqual(names, ["运算范围:", "加(+)", "减(-)", "乘(×)", "除(÷)",
+        names = self.js("""return [...document.querySelectorAll('input, button, [role]')]
+            .filter(e => !e.closest('[hidden], dialog:not([open])'))
+            .map(e => e.getAttribute('aria-label') || (e.labels ? e.labels[0].textContent : ''))""")
+        self.assertEqual(names, ["运算范围", "运算方式", "加(+)", "减(-)", "乘(×)", "除(÷)",
+                                 "上排灯泡: 0", "下排灯泡: 0", "", "得数",
                                  "1", "2", "3", "4", "5", "6", "出题"])
         self.assertEqual(self.by_id("SpinEdit1").get_attribute("inputmode"), "numeric")
         self.assertEqual(self.js("return document.querySelector('[aria-live]') !== null"), True)
