@@ -298,7 +298,7 @@ class DesktopPage(Page):
 
     def test_window_reads_as_form_controls(self):
         self.assertEqual(self.driver.title, "少儿数学软件-Mavrin软件工作室")
-        names = self.js("""return [...document.querySelectorAll('input, button, [role]')]
+        names = self.js("""return [...document.querySelectorAll('input, button, fieldset, [role]')]
             .filter(e => !e.closest('[hidden], dialog:not([open])'))
             .map(e => e.getAttribute('aria-label') || (e.labels ? e.labels[0].textContent : ''))""")
         self.assertEqual(names, ["运算范围", "运算方式", "加(+)", "减(-)", "乘(×)", "除(÷)",
