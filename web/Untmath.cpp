@@ -228,7 +228,7 @@ bool TFrmmath::FormCreate()
     using namespace resources::names;
     yesUrl_ = FeedbackUrl(resources::ReadDib(resources::StoredBytes(Yes, Bitmap)));
     noUrl_ = FeedbackUrl(resources::ReadDib(resources::StoredBytes(No, Bitmap)));
-    lightUrl_ = PictureUrl(resources::ReadBitmapFile(resources::StoredBytes(Light, BmpType)));
+    lightUrl_ = Utf8(PictureUrl(resources::ReadBitmapFile(resources::StoredBytes(Light, BmpType))));
     const std::string background =
         BlobUrl(resources::StoredBytes(Background, JpegType), "image/jpeg");
     img1.set("src", Utf8(background));
@@ -242,7 +242,8 @@ bool TFrmmath::FormCreate()
     SetNumber(lbl1, Part::LeftOperand, std::string(design[0]));
     SetNumber(lbl3, Part::RightOperand, std::string(design[2]));
     SetNumber(lbl5, Part::Shown, std::string(design[4]));
-    return !yesUrl_.empty() && !noUrl_.empty() && !lightUrl_.empty() && !background.empty();
+    return !yesUrl_.empty() && !noUrl_.empty() && lightUrl_["length"].as<int>() > 0 &&
+           !background.empty();
 }
 
 void TFrmmath::ListenTo(val window)
@@ -294,7 +295,7 @@ void TFrmmath::SetMarks(val strip, int count)
         const practice::MarkPlace place = practice::PlaceOfMark(k);
         val mark = Append(strip, "img", "mark");
         mark.set("alt", Utf8(""));
-        mark.set("src", Utf8(lightUrl_));
+        mark.set("src", lightUrl_);
         SetStyle(mark, "left", Px(place.x));
         SetStyle(mark, "top", Px(place.y));
     }

@@ -104,7 +104,7 @@ private:
     val longPress_ = val::undefined();
     std::string yesUrl_;
     std::string noUrl_;
-    std::string lightUrl_;
+    val lightUrl_ = val::undefined(); // kept in JavaScript: each mark shows it
     double scale_ = 1;
     bool installed_ = false;
     web::WebSound sound_;

@@ -23,8 +23,8 @@ from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.support.ui import WebDriverWait
 
-SITE = os.environ["TOLVI_SITE"]
-SCRIPTED_QUESTION = os.environ["TOLVI_SCRIPTED_QUESTION"]
+SITE = os.environ.get("TOLVI_SITE", "")
+SCRIPTED_QUESTION = os.environ.get("TOLVI_SCRIPTED_QUESTION", "")
 ASSETS = os.path.join(os.path.dirname(__file__), "..", "..", "resources", "assets")
 
 # Before the page's own script runs: records every sound the page starts and stops.
@@ -274,6 +274,24 @@ class DesktopPage(Page):
         self.by_id("N3").click()
         notice.find_element(By.CLASS_NAME, "ok").click()
         self.assertFalse(notice.is_displayed())
+
+    def test_always_on_top_moves_the_practice_and_back(self):
+        if not self.js("return 'documentPictureInPicture' in window"):
+            self.skipTest("this Chromium has no Document Picture-in-Picture")
+        ActionChains(self.driver).context_click(self.by_id("img1")).perform()
+        self.by_id("N1").click()
+        self.wait_for("return documentPictureInPicture.window !== null")
+        on_top = self.js("""const w = documentPictureInPicture.window;
+            const form = w.document.getElementById('form');
+            return [document.getElementById('form') === null, form !== null,
+                    w.document.getElementById('N1').getAttribute('aria-checked'),
+                    form.getBoundingClientRect().right <= w.innerWidth + 0.01]""")
+        self.assertEqual(on_top, [True, True, "true", True])
+        self.js("documentPictureInPicture.window.close()")
+        self.wait_for("return document.getElementById('form') !== null")
+        self.assertEqual(self.by_id("N1").get_attribute("aria-checked"), "false")
+        self.by_id("btn2").click()
+        self.assertEqual(self.by_id("lbl5").text, "?")
 
     def test_install_offer_then_installed(self):
         self.js("""const offer = new Event('beforeinstallprompt', {cancelable: true});
