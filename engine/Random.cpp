@@ -66,6 +66,13 @@ std::uint32_t ClockFromMilliseconds(double milliseconds)
     return static_cast<std::uint32_t>(nanoseconds < 0 ? nanoseconds + Wrap : nanoseconds);
 }
 
+ClockReading CountingMillisecondClock(std::function<double()> milliseconds)
+{
+    return [milliseconds = std::move(milliseconds), readings = std::uint32_t(0)]() mutable {
+        return ClockFromMilliseconds(milliseconds()) + ++readings;
+    };
+}
+
 void Reseed()
 {
     seed = clock ? clock() : ReadSystemClock();

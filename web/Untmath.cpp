@@ -228,7 +228,10 @@ bool TFrmmath::FormCreate()
     using namespace resources::names;
     yesUrl_ = FeedbackUrl(resources::ReadDib(resources::StoredBytes(Yes, Bitmap)));
     noUrl_ = FeedbackUrl(resources::ReadDib(resources::StoredBytes(No, Bitmap)));
-    lightUrl_ = Utf8(PictureUrl(resources::ReadBitmapFile(resources::StoredBytes(Light, BmpType))));
+    // A complete bitmap file, which browsers show as it is: read only to know it is sound.
+    const resources::Bytes light = resources::StoredBytes(Light, BmpType);
+    if (!resources::ReadBitmapFile(light).empty())
+        lightUrl_ = Utf8(BlobUrl(light, "image/bmp"));
     const std::string background =
         BlobUrl(resources::StoredBytes(Background, JpegType), "image/jpeg");
     img1.set("src", Utf8(background));
@@ -242,8 +245,7 @@ bool TFrmmath::FormCreate()
     SetNumber(lbl1, Part::LeftOperand, std::string(design[0]));
     SetNumber(lbl3, Part::RightOperand, std::string(design[2]));
     SetNumber(lbl5, Part::Shown, std::string(design[4]));
-    return !yesUrl_.empty() && !noUrl_.empty() && lightUrl_["length"].as<int>() > 0 &&
-           !background.empty();
+    return !yesUrl_.empty() && !noUrl_.empty() && !lightUrl_.isUndefined() && !background.empty();
 }
 
 void TFrmmath::ListenTo(val window)

@@ -8,17 +8,16 @@ void StartWindow(emscripten::val host);
 namespace {
 
 // The page's high-resolution clock: the random source is reseeded from it before each use.
-std::uint32_t PageClock()
+double PageMilliseconds()
 {
-    return engine::ClockFromMilliseconds(
-        emscripten::val::global("performance").call<double>("now"));
+    return emscripten::val::global("performance").call<double>("now");
 }
 
 } // namespace
 
 int main()
 {
-    engine::SetClock(PageClock);
+    engine::SetClock(engine::CountingMillisecondClock(PageMilliseconds));
     StartWindow(web::Document().call<emscripten::val>("getElementById", web::Utf8("app")));
     return 0;
 }

@@ -82,3 +82,14 @@ TEST(Random, PageClockReadsAsNanosecondsWrappedTo32Bits)
     for (const auto& c : cases)
         EXPECT_EQ(engine::ClockFromMilliseconds(c.milliseconds), c.reading) << c.milliseconds;
 }
+
+TEST(Random, CountingClockDiffersWithinOneTickOfTheMillisecondClock)
+{
+    const std::vector<double> ticks{2, 2, 2, 2.5};
+    std::size_t next = 0;
+    engine::ClockReading clock = engine::CountingMillisecondClock([&] { return ticks[next++]; });
+    std::vector<std::uint32_t> readings;
+    for (std::size_t i = 0; i < ticks.size(); ++i)
+        readings.push_back(clock());
+    EXPECT_EQ(readings, (std::vector<std::uint32_t>{2'000'001, 2'000'002, 2'000'003, 2'500'004}));
+}
