@@ -168,6 +168,7 @@ class DesktopPage(Page):
     def test_scripted_clock_gives_the_core_question(self):
         for tag, sign in enumerate(["+", "-", "×", "÷"]):
             with self.subTest(tag=tag):
+                self.open()  # the page's clock counts its readings from the start
                 self.operation(tag)
                 self.set_range("23")
                 self.script_clock(1000 + tag, 1.25)
@@ -234,6 +235,7 @@ class DesktopPage(Page):
         expected = self.core_question(700, 0.5, 0, 5)
         for focus in ("btn2", "RadioButton", "rg3Item"):
             with self.subTest(focus=focus):
+                self.open()
                 self.js("document.querySelector(arguments[0]).focus()",
                         {"btn2": "#btn2", "RadioButton": "input[name=operation]",
                          "rg3Item": "input[name=answer]"}[focus])
