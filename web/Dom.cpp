@@ -44,6 +44,16 @@ val Named(val element, std::string_view id)
     return element;
 }
 
+val MemoryCanvas(int width, int height)
+{
+    val canvas = Document().call<val>("createElement", Utf8("canvas"));
+    canvas.set("width", width);
+    canvas.set("height", height);
+    val options = val::object();
+    options.set("willReadFrequently", true);
+    return canvas.call<val>("getContext", Utf8("2d"), options);
+}
+
 void SetText(val element, std::string_view text)
 {
     element.set("textContent", Utf8(text));

@@ -25,6 +25,10 @@ val Place(val parent, std::string_view tag, const layout::Bounds& bounds,
 // The element, given an id: tests and the style sheet find it by its control's name.
 val Named(val element, std::string_view id);
 
+// A 2D canvas context drawn in memory: the pictures made at start and the measuring of
+// numbers never reach the screen, and a context kept off the GPU starts far sooner.
+val MemoryCanvas(int width, int height);
+
 void SetText(val element, std::string_view text);
 void SetAttribute(val element, std::string_view name, std::string_view value);
 void SetStyle(val element, std::string_view property, std::string_view value);

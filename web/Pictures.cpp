@@ -34,14 +34,12 @@ std::string PictureUrl(const resources::Pixels& pixels)
 {
     if (pixels.empty())
         return {};
-    val canvas = Document().call<val>("createElement", Utf8("canvas"));
-    canvas.set("width", pixels.width);
-    canvas.set("height", pixels.height);
+    val context = MemoryCanvas(pixels.width, pixels.height);
     const std::vector<std::uint8_t> rgba = Rgba(pixels);
     val image =
         val::global("ImageData").new_(Copy(rgba.data(), rgba.size()), pixels.width, pixels.height);
-    canvas.call<val>("getContext", Utf8("2d")).call<void>("putImageData", image, 0, 0);
-    return canvas.call<std::string>("toDataURL", Utf8("image/png"));
+    context.call<void>("putImageData", image, 0, 0);
+    return context["canvas"].call<std::string>("toDataURL", Utf8("image/png"));
 }
 
 std::string BlobUrl(resources::Bytes bytes, std::string_view mimeType)

@@ -66,8 +66,7 @@ TFrmmath::TFrmmath(val host) : host_(host), window_(Window())
     Document().set("title", Utf8(layout::Caption));
     form_ = Named(Append(host, "div", "form"), "form");
     SetAttribute(form_, "lang", "zh-CN");
-    measure_ =
-        Document().call<val>("createElement", Utf8("canvas")).call<val>("getContext", Utf8("2d"));
+    measure_ = MemoryCanvas(1, 1);
     CreateTopBar();
     CreateQuestionArea();
     CreateAnswerPanel();
