@@ -110,6 +110,7 @@ TFrmmath::TFrmmath(const resources::PictureDecoder& decoder)
     CreateAnswerPanel();
     CreatePopupMenu();
     win::ArrangeTabOrder({pnl1->Handle(), pnl3->Handle(), pnl2->Handle()});
+    reader_ = std::make_unique<accessibility::FormReader>(*this);
     soundOutput_ = win::PlayWave;
     picturesLoaded_ = FormCreate(decoder);
 
@@ -262,8 +263,10 @@ void TFrmmath::FormCloseQuery(bool&)
 
 void TFrmmath::RadioButton1Click(win::TRadioButton& Sender)
 {
-    if (const auto sign = practice::SignForTag(Sender.Tag()))
+    if (const auto sign = practice::SignForTag(Sender.Tag())) {
         lbl2->SetCaption(Wide(*sign));
+        reader_->NamesChanged();
+    }
 }
 
 std::optional<engine::Operation> TFrmmath::CheckedOperation() const
@@ -278,6 +281,7 @@ std::optional<engine::Operation> TFrmmath::CheckedOperation() const
 void TFrmmath::btn2Click()
 {
     Image1->Clear();
+    reader_->FeedbackShown(std::nullopt);
     const std::int32_t n = practice::RangeFromText(win::AsUtf16(SpinEdit1->Text()));
     const auto operation = CheckedOperation();
     if (!operation)
@@ -292,6 +296,7 @@ void TFrmmath::btn2Click()
     rg3->SetItemIndex(-1);
     for (int i = 0; i < rg3->Count(); ++i)
         rg3->SetItem(i, Wide(question.choices[std::size_t(i)]));
+    reader_->NamesChanged();
 }
 
 void TFrmmath::rg3Click()
@@ -301,6 +306,7 @@ void TFrmmath::rg3Click()
     lbl5->SetCaption(Wide(outcome.shown));
     const bool right = outcome.picture == practice::Picture::Yes;
     Image1->Draw(right ? YesBitmap : NoBitmap);
+    reader_->FeedbackShown(right);
     soundOutput_(outcome.sound == practice::Sound::Right ? RightSound : WrongSound);
 }
 
@@ -388,6 +394,10 @@ LRESULT TFrmmath::WndProc(UINT message, WPARAM wParam, LPARAM lParam)
         else
             break;
         return 0;
+    case WM_GETOBJECT:
+        if (const LRESULT object = reader_ ? reader_->GetObject(wParam, lParam) : 0)
+            return object;
+        break;
     case WM_DPICHANGED: {
         ApplyDpi(HIWORD(wParam));
         const auto& suggested = *reinterpret_cast<const RECT*>(lParam);
