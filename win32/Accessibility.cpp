@@ -16,10 +16,6 @@ namespace {
 
 using accessible::Part;
 
-// Spelled out: mingw-w64's oleacc import library gives the name to a stub, not the GUID.
-constexpr GUID AccessibleId{
-    0x618736e0, 0x3c3d, 0x11cf, {0x81, 0x0c, 0x00, 0xaa, 0x00, 0x38, 0x9b, 0x71}};
-
 long RoleNumber(accessible::Role role)
 {
     switch (role) {
@@ -74,11 +70,11 @@ HRESULT Answer(const std::wstring& text, BSTR* out)
     return text.empty() ? S_FALSE : S_OK;
 }
 
-IDispatch* StandardObject(HWND window)
+// What Windows gives a window: its frame (OBJID_WINDOW) or what it holds (OBJID_CLIENT).
+IDispatch* StandardObject(HWND window, LONG id)
 {
     IDispatch* object = nullptr;
-    AccessibleObjectFromWindow(window, DWORD(OBJID_WINDOW), IID_IDispatch,
-                               reinterpret_cast<void**>(&object));
+    AccessibleObjectFromWindow(window, DWORD(id), IID_IDispatch, reinterpret_cast<void**>(&object));
     return object;
 }
 
@@ -138,7 +134,8 @@ public:
     {
         if (!Alive())
             return E_FAIL;
-        *parent = index_ == 0 ? StandardObject(window_) : new Node(reader_, window_, 0);
+        *parent =
+            index_ == 0 ? StandardObject(window_, OBJID_WINDOW) : new Node(reader_, window_, 0);
         return *parent ? S_OK : S_FALSE;
     }
     HRESULT STDMETHODCALLTYPE get_accChildCount(long* count) override
@@ -163,7 +160,7 @@ public:
         const auto windows = Own().windows;
         if (k < 1 || k > long(windows.size()))
             return E_INVALIDARG;
-        *out = StandardObject(windows[std::size_t(k - 1)]);
+        *out = StandardObject(windows[std::size_t(k - 1)], OBJID_CLIENT);
         return *out ? S_OK : S_FALSE;
     }
     HRESULT STDMETHODCALLTYPE get_accName(VARIANT child, BSTR* name) override

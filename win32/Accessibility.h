@@ -14,6 +14,10 @@ class TFrmmath;
 // them keep the objects Windows gives them.
 namespace accessibility {
 
+// IID_IAccessible, spelled out: mingw-w64's oleacc import library gives the name to a stub.
+inline constexpr GUID AccessibleId{
+    0x618736e0, 0x3c3d, 0x11cf, {0x81, 0x0c, 0x00, 0xaa, 0x00, 0x38, 0x9b, 0x71}};
+
 // One object of the tree as it stands now.
 struct Element
 {
