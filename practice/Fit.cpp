@@ -1,14 +1,15 @@
 #include "Fit.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 namespace practice {
 
-int FittingHeight(std::string_view text, int designHeight, int room, const TextWidth& width)
+int FittingHeight(int designHeight, int room, const WidthAt& widthAt)
 {
-    const auto fits = [&](int height) { return width(text, height) <= room; };
-    const int designWidth = width(text, designHeight);
+    const auto fits = [&](int height) { return widthAt(height) <= room; };
+    const int designWidth = widthAt(designHeight);
     if (designWidth <= room || designHeight <= MinFittingHeight)
         return designHeight;
 
@@ -24,6 +25,15 @@ int FittingHeight(std::string_view text, int designHeight, int room, const TextW
             --height;
     }
     return height;
+}
+
+int NeededWidth(double advance, double inkLeft, double inkRight, TextPlace place)
+{
+    const double before = std::max(0.0, -inkLeft);
+    const double after = std::max(0.0, inkRight - advance);
+    const double needed = place == TextPlace::Centred ? advance + 2 * std::max(before, after)
+                                                      : before + advance + after;
+    return int(std::ceil(needed));
 }
 
 } // namespace practice

@@ -22,6 +22,12 @@ bool IsDigit(char16_t c)
     return c >= u'0' && c <= u'9';
 }
 
+// An input method in full-width mode types digits U+FF10 ... U+FF19.
+char16_t AsciiDigit(char16_t c)
+{
+    return c >= u'\uff10' && c <= u'\uff19' ? char16_t(u'0' + (c - u'\uff10')) : c;
+}
+
 std::u16string_view Trimmed(std::u16string_view text)
 {
     while (!text.empty() && IsSpace(text.front()))
@@ -47,9 +53,19 @@ std::u16string AsciiDigits(std::u16string_view text)
 {
     std::u16string ascii(text);
     for (char16_t& c : ascii)
-        if (c >= u'\uff10' && c <= u'\uff19')
-            c = char16_t(u'0' + (c - u'\uff10'));
+        c = AsciiDigit(c);
     return ascii;
+}
+
+std::optional<std::u16string_view> TypedRangeCharacter(char16_t typed)
+{
+    static constexpr std::u16string_view taken = u"0123456789+";
+    const std::size_t at = taken.find(AsciiDigit(typed));
+    if (at != std::u16string_view::npos)
+        return taken.substr(at, 1);
+    if (IsSpace(typed))
+        return std::u16string_view();
+    return std::nullopt;
 }
 
 std::int32_t RangeFromText(std::u16string_view typed)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -18,5 +19,11 @@ std::int32_t RangeFromText(std::u16string_view text);
 // The text with each full-width digit (U+FF10 ... U+FF19, as an input method in full-width
 // mode types them) written as the ASCII digit it stands for; the rest stays as it is.
 std::u16string AsciiDigits(std::u16string_view text);
+
+// How the range box takes a character typed into it: the ASCII digit or plus sign it
+// counts as (a full-width digit counts as the same digit), nothing for white space, which
+// is dropped, and std::nullopt for any other character, which is refused. A minus sign is
+// refused too: no range is below zero.
+std::optional<std::u16string_view> TypedRangeCharacter(char16_t typed);
 
 } // namespace practice

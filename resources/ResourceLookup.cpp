@@ -57,6 +57,18 @@ QImage ToQImage(Pixels pixels)
     return image;
 }
 
+Pixels ToPixels(const QImage& image)
+{
+    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+    Pixels pixels{argb.width(), argb.height(), {}};
+    pixels.argb.reserve(std::size_t(argb.width()) * std::size_t(argb.height()));
+    for (int y = 0; y < argb.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
+        pixels.argb.insert(pixels.argb.end(), line, line + argb.width());
+    }
+    return pixels;
+}
+
 QImage LoadStandardBitmap(std::string_view name)
 {
     return ToQImage(ReadDib(StoredBytes(name, names::Bitmap)));

@@ -16,6 +16,9 @@ namespace resources {
 // rows; null when empty.
 QImage ToQImage(Pixels pixels);
 
+// The image's pixels, rows top down; empty for a null image.
+Pixels ToPixels(const QImage& image);
+
 // Bitmap resource ("yes", "no") stored as a DIB without file header -> QImage; a null QImage
 // when missing or malformed.
 QImage LoadStandardBitmap(std::string_view name);

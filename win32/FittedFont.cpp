@@ -2,15 +2,14 @@
 
 #include "Fit.h"
 #include "Handles.h"
-#include "Text.h"
-
-#include <algorithm>
-#include <string>
 
 namespace win {
 namespace {
 
-// The advance of `text`, widened by ink that reaches past its first or last character.
+// GDI measures 宋体 created at -height (CreateFontW) selected into a memory DC: the
+// advance is GetTextExtentPoint32W's cx for the UTF-16 text, and the ink reaches past it
+// by any negative A width of the first character or C width of the last
+// (GetCharABCWidthsW).
 int NeededWidth(HDC dc, std::wstring_view text, TextPlace place)
 {
     if (text.empty())
@@ -22,24 +21,24 @@ int NeededWidth(HDC dc, std::wstring_view text, TextPlace place)
     if (!GetCharABCWidthsW(dc, text.front(), text.front(), &first) ||
         !GetCharABCWidthsW(dc, text.back(), text.back(), &last))
         return size.cx;
-    const int before = std::max(0, -first.abcA);
-    const int after = std::max(0, -last.abcC);
-    return place == TextPlace::Centred ? size.cx + 2 * std::max(before, after)
-                                       : before + size.cx + after;
+    return practice::NeededWidth(size.cx, first.abcA, size.cx - last.abcC, place);
 }
 
 } // namespace
 
+// Called when a number's text is set, never while painting: the label keeps the font made
+// at this height until its text changes, and draws it lowered by the difference of the
+// DigitMiddle()s so that the digits' middle stays where the design size puts it.
 int FittingPixelHeight(FontFace face, std::wstring_view text, int designHeight, int room,
                        TextPlace place)
 {
     const MemoryDc dc;
-    const auto measure = [&](std::string_view utf8, int height) {
+    const auto widthAt = [&](int height) {
         const Font font = CreatePixelFont(face, height);
         const Selection selected(dc.get(), font.get());
-        return NeededWidth(dc.get(), Widen(utf8), place);
+        return NeededWidth(dc.get(), text, place);
     };
-    return practice::FittingHeight(Narrow(text), designHeight, room, measure);
+    return practice::FittingHeight(designHeight, room, widthAt);
 }
 
 int DigitMiddle(HFONT font)

@@ -1,17 +1,13 @@
 #pragma once
 
+#include "Fit.h"
 #include "Fonts.h"
 
 #include <string_view>
 
 namespace win {
 
-// How a text stands in its place: centred splits any ink overhang over both sides.
-enum class TextPlace
-{
-    Centred,
-    FromLeft
-};
+using practice::TextPlace;
 
 // The pixel height at which `text` in `face` fits `room` device pixels: designHeight when
 // it fits there, else the largest smaller height that does (the shared fitting rule,

@@ -282,11 +282,17 @@ void TFrmmath::btn2Click()
 {
     Image1->Clear();
     reader_->FeedbackShown(std::nullopt);
-    const std::int32_t n = practice::RangeFromText(win::AsUtf16(SpinEdit1->Text()));
-    const auto operation = CheckedOperation();
-    if (!operation)
-        return;
-    const practice::Question question = practice::AskQuestion(*operation, n);
+    const std::int32_t n = SpinEdit1->Value();
+    ShowQuestion(practice::AskQuestion(CheckedOperation(), n));
+}
+
+void TFrmmath::rg3Click()
+{
+    ShowPick(practice::JudgePick(win::Narrow(rg3->Item(rg3->ItemIndex()))));
+}
+
+void TFrmmath::ShowQuestion(const practice::Question& question)
+{
     pb1->SetMarks(question.topMarks, LightBitmap);
     pb2->SetMarks(question.bottomMarks, LightBitmap);
     lbl1->SetCaption(Wide(question.left));
@@ -299,10 +305,8 @@ void TFrmmath::btn2Click()
     reader_->NamesChanged();
 }
 
-void TFrmmath::rg3Click()
+void TFrmmath::ShowPick(const practice::PickOutcome& outcome)
 {
-    const practice::PickOutcome outcome =
-        practice::JudgePick(win::Narrow(rg3->Item(rg3->ItemIndex())));
     lbl5->SetCaption(Wide(outcome.shown));
     const bool right = outcome.picture == practice::Picture::Yes;
     Image1->Draw(right ? YesBitmap : NoBitmap);

@@ -5,7 +5,9 @@
 #include "Dib.h"
 #include "Handles.h"
 #include "Operands.h"
+#include "Pick.h"
 #include "PictureDecoder.h"
+#include "Question.h"
 #include "controls/TBackground.h"
 #include "controls/TBevel.h"
 #include "controls/TFeedbackBox.h"
@@ -121,6 +123,8 @@ private:
     std::unique_ptr<win::TRadioButton> OperationButton(int tag, const layout::Bounds& bounds);
     void ShowPopupMenu(POINT screen);
     std::optional<engine::Operation> CheckedOperation() const;
+    void ShowQuestion(const practice::Question& question);
+    void ShowPick(const practice::PickOutcome& outcome);
     void ApplyDpi(int dpi);
     SIZE FrameSize() const;
 

@@ -22,11 +22,18 @@ int Hinted(std::string_view text, int height)
     return int(text.size()) * int(std::lround(height * 0.52)) + 2;
 }
 
+using TextWidth = int (*)(std::string_view text, int height);
+
+practice::WidthAt WidthOf(std::string_view text, TextWidth width)
+{
+    return [=](int height) { return width(text, height); };
+}
+
 // What the rule promises, found the slow way.
-int LargestFittingHeight(std::string_view text, int room, const practice::TextWidth& width)
+int LargestFittingHeight(int room, const practice::WidthAt& widthAt)
 {
     for (int height = Design; height > practice::MinFittingHeight; --height)
-        if (width(text, height) <= room)
+        if (widthAt(height) <= room)
             return height;
     return practice::MinFittingHeight;
 }
@@ -54,20 +61,43 @@ TEST(FittingHeight, ShrinksOnlyNumbersThatDoNotFit)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.text) + " in " + std::to_string(c.room));
-        EXPECT_EQ(practice::FittingHeight(c.text, Design, c.room, Smooth), c.height);
+        EXPECT_EQ(practice::FittingHeight(Design, c.room, WidthOf(c.text, Smooth)), c.height);
     }
 }
 
 TEST(FittingHeight, FindsTheLargestHeightThatFitsForUnevenWidths)
 {
-    for (const practice::TextWidth& width :
-         {practice::TextWidth(Smooth), practice::TextWidth(Hinted)})
+    for (const TextWidth width : {Smooth, Hinted})
         for (const std::string text : {"7", "42", "970", "1000", "55555", "184300", "1000000"})
             for (const int room : {1, 10, 35, 36, 37, 72, 73, 74, 159, 160, 161, 400}) {
                 SCOPED_TRACE(text + " in " + std::to_string(room));
-                EXPECT_EQ(practice::FittingHeight(text, Design, room, width),
-                          LargestFittingHeight(text, room, width));
+                const practice::WidthAt widthAt = WidthOf(text, width);
+                EXPECT_EQ(practice::FittingHeight(Design, room, widthAt),
+                          LargestFittingHeight(room, widthAt));
             }
+}
+
+TEST(NeededWidth, WidensTheAdvanceByTheInkPastItOnTheClippedSides)
+{
+    using practice::TextPlace;
+    struct Case
+    {
+        const char* name;
+        double advance, inkLeft, inkRight;
+        TextPlace place;
+        int needed;
+    };
+    const Case cases[] = {
+        {"ink inside the advance", 40, 2, 38, TextPlace::FromLeft, 40},
+        {"ink past both sides", 40, -3, 42, TextPlace::FromLeft, 45},
+        {"centred: the larger overhang twice", 40, -3, 42, TextPlace::Centred, 46},
+        {"centred, ink only past the right", 40, 0, 41, TextPlace::Centred, 42},
+        {"fractions round up", 40.2, -0.5, 40, TextPlace::FromLeft, 41},
+        {"no text", 0, 0, 0, TextPlace::Centred, 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(practice::NeededWidth(c.advance, c.inkLeft, c.inkRight, c.place), c.needed)
+            << c.name;
 }
 
 } // namespace

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -74,6 +76,24 @@ TEST(AsciiDigits, TurnsOnlyFullWidthDigitsIntoAscii)
     EXPECT_EQ(practice::AsciiDigits(u"a\uff0f\uff10\uff19\uff1a 7\u0663"),
               u"a\uff0f09\uff1a 7\u0663");
     EXPECT_EQ(practice::AsciiDigits(u""), u"");
+}
+
+TEST(TypedRangeCharacter, TakesDigitsAndPlusDropsSpacesAndRefusesTheRest)
+{
+    struct Case
+    {
+        char16_t typed;
+        std::optional<std::u16string_view> as;
+    };
+    const Case cases[] = {
+        {u'0', u"0"},      {u'7', u"7"},      {u'9', u"9"},    {u'+', u"+"},     {u'\uff10', u"0"},
+        {u'\uff15', u"5"}, {u'\uff19', u"9"}, {u' ', u""},     {u'\u3000', u""}, {u'\u00a0', u""},
+        {u'-', {}},        {u'\uff0f', {}},   {u'\uff1a', {}}, {u'\uff0b', {}},  {u'a', {}},
+        {u'e', {}},        {u'.', {}},        {u',', {}},      {u'\u0663', {}},  {u'/', {}},
+        {u':', {}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(practice::TypedRangeCharacter(c.typed), c.as) << "U+" << std::hex << int(c.typed);
 }
 
 } // namespace

@@ -256,6 +256,17 @@ void TestResourceLookup::picturesFromPixels()
     QCOMPARE(qAlpha(argb.pixel(0, 1)), 0);
 
     QVERIFY(resources::ToQImage(resources::Pixels()).isNull());
+
+    // And back: any format gives 0xAARRGGBB rows.
+    QImage rgb16(2, 1, QImage::Format_RGB16);
+    rgb16.setPixel(0, 0, qRgb(255, 0, 0));
+    rgb16.setPixel(1, 0, qRgb(0, 0, 255));
+    const resources::Pixels back = resources::ToPixels(rgb16);
+    QCOMPARE(back.width, 2);
+    QCOMPARE(back.height, 1);
+    QVERIFY(back.argb == opaque.argb);
+    QCOMPARE(resources::ToPixels(argb).argb, seeThrough.argb);
+    QVERIFY(resources::ToPixels(QImage()).empty());
 }
 
 void TestResourceLookup::buttonGlyph()

@@ -22,6 +22,7 @@
 #include <cwchar>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -77,7 +78,7 @@ protected:
 
     // The question the window should show when "出题" is pressed with this operation and
     // range, made beforehand from the same clock readings.
-    practice::Question Expect(Operation operation, std::int32_t range)
+    practice::Question Expect(std::optional<Operation> operation, std::int32_t range)
     {
         engine::SetClock(ScriptedClock());
         practice::Question question = practice::AskQuestion(operation, range);
@@ -397,6 +398,29 @@ TEST_F(Frmmath, QuestionShowsOperandsMarksAndChoices)
     EXPECT_TRUE(sounds.empty());
 }
 
+// As the practice rule says: both operands show as 0, the answer stays that of the last
+// question, and the choices are filled afresh.
+TEST_F(Frmmath, WithNoOperationCheckedTheQuestionHasNoOperands)
+{
+    Ask();
+    const std::int32_t answer = engine::CurrentAnswer;
+    Click(form->rg3->ItemHandle(0));
+    for (auto* button : {form->RadioButton1.get(), form->RadioButton2.get(),
+                         form->RadioButton3.get(), form->RadioButton4.get()})
+        button->SetChecked(false);
+    SetWindowTextW(form->SpinEdit1->Handle(), L"30");
+    const practice::Question question = Expect(std::nullopt, 30);
+    Ask();
+    ExpectQuestionShown(question);
+    EXPECT_EQ(form->lbl1->Caption(), L"0");
+    EXPECT_EQ(form->lbl3->Caption(), L"0");
+    EXPECT_EQ(engine::CurrentAnswer, answer);
+    EXPECT_EQ(form->pb1->Count(), 0);
+    EXPECT_EQ(form->pb2->Count(), 0);
+    EXPECT_TRUE(form->Image1->Empty());
+    EXPECT_EQ(form->SpinEdit1->Text(), L"30");
+}
+
 TEST_F(Frmmath, MarksSurviveRepaintsAndGoWithTheNextQuestion)
 {
     const probe::Screen before(form->Handle());
@@ -559,14 +583,23 @@ TEST_F(Frmmath, QuestionIsMadeInTheRangeTheTextStandsForAndTheBoxShowsIt)
     }
 }
 
-TEST_F(Frmmath, FullWidthDigitsAreTypedAsDigits)
+// Typed characters go in as the range rule takes them, as in the Qt window's range box.
+TEST_F(Frmmath, CharactersAreTypedIntoTheRangeBoxByTheRangeRule)
 {
     const HWND edit = form->SpinEdit1->Handle();
-    SetFocus(edit);
-    SetWindowTextW(edit, L"");
-    for (wchar_t c : std::wstring(L"５０"))
-        SendMessageW(edit, WM_CHAR, c, 0);
-    EXPECT_EQ(form->SpinEdit1->Text(), L"50");
+    const struct
+    {
+        const wchar_t* typed;
+        const wchar_t* shown;
+    } cases[] = {{L"５０", L"50"}, {L"+5", L"+5"},  {L"-5", L"5"},
+                 {L"1 2", L"12"},  {L"1e3", L"13"}, {L"\u30007", L"7"}};
+    for (const auto& c : cases) {
+        SetFocus(edit);
+        SetWindowTextW(edit, L"");
+        for (wchar_t typed : std::wstring(c.typed))
+            SendMessageW(edit, WM_CHAR, typed, 0);
+        EXPECT_EQ(form->SpinEdit1->Text(), c.shown) << c.typed;
+    }
 }
 
 TEST_F(Frmmath, EnterMakesAQuestionWhereverTheFocusIs)

@@ -53,6 +53,7 @@ private slots:
     void newQuestionClearsPickWithoutAClick();
     void pickBeforeAnyQuestionIsWrong();
     void switchingOperationChangesOnlyTheSign();
+    void withNoOperationCheckedTheQuestionHasNoOperands();
     void badRangeInputNeverLeavesOneToThousand_data();
     void badRangeInputNeverLeavesOneToThousand();
 
@@ -349,6 +350,32 @@ void TestFrmmath::switchingOperationChangesOnlyTheSign()
 
     w->rg3->Button(ChoiceIndex(w->rg3, QStringLiteral("10")))->click();
     QCOMPARE(played.last().wave, RightSound);
+}
+
+// As the practice rule says: both operands show as 0, the answer stays that of the last
+// question, and the choices are filled afresh.
+void TestFrmmath::withNoOperationCheckedTheQuestionHasNoOperands()
+{
+    Ask(*w, engine::Operation::Add, 10, {8}); // 3 + 7
+    w->rg3->Button(0)->click();
+    for (QRadioButton* button :
+         {w->RadioButton1, w->RadioButton2, w->RadioButton3, w->RadioButton4}) {
+        button->setAutoExclusive(false);
+        button->setChecked(false);
+    }
+    w->SpinEdit1->setValue(30);
+    w->btn2->click();
+
+    QCOMPARE(w->lbl1->text(), QStringLiteral("0"));
+    QCOMPARE(w->lbl3->text(), QStringLiteral("0"));
+    QCOMPARE(w->lbl5->text(), QStringLiteral("?"));
+    QCOMPARE(engine::CurrentAnswer, 10);
+    QCOMPARE(ChoiceIndex(w->rg3, QStringLiteral("10")) >= 0, true);
+    QCOMPARE(w->pb1->MarkCount(), 0);
+    QCOMPARE(w->pb2->MarkCount(), 0);
+    QCOMPARE(w->rg3->ItemIndex(), -1);
+    QVERIFY(w->Image1->IsEmpty());
+    QCOMPARE(w->SpinEdit1->Value(), 30);
 }
 
 void TestFrmmath::badRangeInputNeverLeavesOneToThousand_data()

@@ -1,19 +1,23 @@
 #include "TFeedbackBox.h"
 
+#include "SeeThrough.h"
+
 #include <algorithm>
+#include <cstdint>
+#include <vector>
 
 namespace win {
 namespace {
 
 constexpr std::uint32_t Opaque = 0xff000000u;
 constexpr std::uint32_t White = 0xffffffffu;
-constexpr std::uint32_t ColourBits = 0x00ffffffu;
 
 } // namespace
 
 void TFeedbackBox::Clear()
 {
-    canvas_.clear();
+    canvas_ = {};
+    keyed_ = {};
     shown_ = DibSection();
     Invalidate();
 }
@@ -23,13 +27,14 @@ void TFeedbackBox::Draw(const DibSection& picture)
     const int width = bounds().width;
     const int height = bounds().height;
     if (canvas_.empty())
-        canvas_.assign(std::size_t(width) * std::size_t(height), White);
+        canvas_ = {width, height, std::vector(std::size_t(width) * std::size_t(height), White)};
     const int rows = std::min(height, picture.height());
     const int columns = std::min(width, picture.width());
     for (int y = 0; y < rows; ++y)
         for (int x = 0; x < columns; ++x)
-            canvas_[std::size_t(y) * std::size_t(width) + std::size_t(x)] =
+            canvas_.argb[std::size_t(y) * std::size_t(width) + std::size_t(x)] =
                 picture.at(x, y) | Opaque;
+    keyed_ = resources::WithSeeThroughColour(canvas_);
     shown_ = DibSection();
     Invalidate();
 }
@@ -40,18 +45,10 @@ void TFeedbackBox::Rebuild(int width, int height) const
     shown_ = DibSection(width, height);
     if (!shown_)
         return;
-    const int canvasWidth = bounds().width;
-    const int canvasHeight = bounds().height;
-    const std::uint32_t key =
-        canvas_[std::size_t(canvasHeight - 1) * std::size_t(canvasWidth)] & ColourBits;
     auto out = shown_.pixels().begin();
-    for (int y = 0; y < height; ++y) {
-        const std::size_t row = std::size_t(y * canvasHeight / height) * std::size_t(canvasWidth);
-        for (int x = 0; x < width; ++x) {
-            const std::uint32_t pixel = canvas_[row + std::size_t(x * canvasWidth / width)];
-            *out++ = (pixel & ColourBits) == key ? 0 : pixel | Opaque;
-        }
-    }
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            *out++ = keyed_.at(x * keyed_.width / width, y * keyed_.height / height);
 }
 
 void TFeedbackBox::Paint(HDC dc, const RECT& rect) const

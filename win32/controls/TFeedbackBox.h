@@ -2,9 +2,7 @@
 
 #include "Dib.h"
 #include "GraphicControl.h"
-
-#include <cstdint>
-#include <vector>
+#include "Pixels.h"
 
 namespace win {
 
@@ -26,8 +24,9 @@ public:
 private:
     void Rebuild(int width, int height) const;
 
-    std::vector<std::uint32_t> canvas_; // bounds' size at 96 dpi, 0xAARRGGBB
-    mutable DibSection shown_;          // the canvas at the current size, keyed out
+    resources::Pixels canvas_; // bounds' size at 96 dpi
+    resources::Pixels keyed_;  // the canvas with its see-through colour cleared
+    mutable DibSection shown_; // keyed_ at the current size
 };
 
 } // namespace win

@@ -7,23 +7,14 @@
 
 #include <commctrl.h>
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace win {
 namespace {
 
 constexpr int UpDownWidth = 16;
-
-bool TypableInNumber(wchar_t c)
-{
-    return (c >= L'0' && c <= L'9') || c == L'+' || c == L'-';
-}
-
-// An input method in full-width mode types digits U+FF10 ... U+FF19.
-WPARAM AsAsciiDigit(WPARAM c)
-{
-    return c >= 0xFF10 && c <= 0xFF19 ? c - 0xFF10 + L'0' : c;
-}
 
 } // namespace
 
@@ -62,6 +53,11 @@ std::wstring TSpinEdit::Text() const
 void TSpinEdit::SetText(const std::wstring& text)
 {
     SetWindowTextW(Handle(), text.c_str());
+}
+
+int TSpinEdit::Value() const
+{
+    return practice::RangeFromText(AsUtf16(Text()));
 }
 
 void TSpinEdit::SetValue(int value)
@@ -111,7 +107,7 @@ bool TSpinEdit::OnCommand(HWND from, WORD code)
     }
     if (from != Handle() || code != EN_KILLFOCUS)
         return false;
-    SetValue(practice::RangeFromText(AsUtf16(Text())));
+    SetValue(Value());
     return true;
 }
 
@@ -120,20 +116,24 @@ bool TSpinEdit::OnNotify(const NMHDR& header, LRESULT& result)
     if (header.hwndFrom != upDown_ || header.code != UDN_DELTAPOS)
         return false;
     const auto& change = reinterpret_cast<const NMUPDOWN&>(header);
-    SetValue(engine::ClampRange(practice::RangeFromText(AsUtf16(Text())) + change.iDelta));
+    SetValue(engine::ClampRange(Value() + change.iDelta));
     result = TRUE; // the box has its value already; the arrows need not set it again
     return true;
 }
 
-// Keys that cannot be part of a number are refused with a beep.
+// Characters go in as the range rule takes them, a refused one with a beep; control
+// characters below the space are editing keys and pass.
 LRESULT CALLBACK TSpinEdit::FilterKeys(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
                                        UINT_PTR, DWORD_PTR)
 {
-    if (message == WM_CHAR || message == WM_IME_CHAR)
-        wParam = AsAsciiDigit(wParam);
-    if (message == WM_CHAR && wParam >= L' ' && !TypableInNumber(wchar_t(wParam))) {
-        MessageBeep(0);
-        return 0;
+    if ((message == WM_CHAR || message == WM_IME_CHAR) && wParam >= L' ' && wParam <= 0xFFFF) {
+        const std::optional<std::u16string_view> as =
+            practice::TypedRangeCharacter(char16_t(wParam));
+        if (!as)
+            MessageBeep(0);
+        if (!as || as->empty())
+            return 0;
+        wParam = WPARAM(as->front());
     }
     return DefSubclassProc(window, message, wParam, lParam);
 }

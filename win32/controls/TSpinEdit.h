@@ -18,6 +18,8 @@ public:
 
     std::wstring Text() const;
     void SetText(const std::wstring& text);
+    // The range the text stands for.
+    int Value() const;
     // Shows a range, which the arrows then step from.
     void SetValue(int value);
     HWND UpDownHandle() const { return upDown_; }

@@ -5,9 +5,6 @@
 #include <QFontMetricsF>
 #include <QString>
 
-#include <algorithm>
-#include <cmath>
-
 namespace {
 
 QFont AtHeight(QFont font, int pixelHeight)
@@ -16,16 +13,13 @@ QFont AtHeight(QFont font, int pixelHeight)
     return font;
 }
 
-// The advance, widened by ink past it: centring splits the overhang over both sides.
-int NeededWidth(const QFont& font, const QString& text, bool centred)
+// Qt measures with QFontMetricsF: the advance is horizontalAdvance, and the ink's edges
+// those of tightBoundingRect.
+int NeededWidth(const QFont& font, const QString& text, practice::TextPlace place)
 {
     const QFontMetricsF metrics(font);
-    const qreal advance = metrics.horizontalAdvance(text);
     const QRectF ink = metrics.tightBoundingRect(text);
-    const qreal before = std::max<qreal>(0, -ink.left());
-    const qreal after = std::max<qreal>(0, ink.right() - advance);
-    const qreal needed = centred ? advance + 2 * std::max(before, after) : before + advance + after;
-    return int(std::ceil(needed));
+    return practice::NeededWidth(metrics.horizontalAdvance(text), ink.left(), ink.right(), place);
 }
 
 } // namespace
@@ -43,11 +37,10 @@ QFont FittedFont(const QFont& design, const QString& text, int room, bool centre
     // without building the measuring engine, which cost the start-up 8 M instructions.
     if (text.size() * design.pixelSize() <= room)
         return design;
-    const auto measure = [&](std::string_view utf8, int height) {
-        const QString measured = QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
-        return NeededWidth(MeasuringFont(AtHeight(design, height)), measured, centred);
+    const auto place = centred ? practice::TextPlace::Centred : practice::TextPlace::FromLeft;
+    const auto widthAt = [&](int height) {
+        return NeededWidth(MeasuringFont(AtHeight(design, height)), text, place);
     };
-    const int height =
-        practice::FittingHeight(text.toStdString(), design.pixelSize(), room, measure);
+    const int height = practice::FittingHeight(design.pixelSize(), room, widthAt);
     return height == design.pixelSize() ? design : AtHeight(design, height);
 }

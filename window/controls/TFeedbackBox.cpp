@@ -1,22 +1,9 @@
 #include "TFeedbackBox.h"
 
+#include "ResourceLookup.h"
+#include "SeeThrough.h"
+
 #include <QPainter>
-
-namespace {
-
-QImage WithTransparentColour(const QImage& image, QRgb key)
-{
-    QImage out = image.convertToFormat(QImage::Format_ARGB32);
-    for (int y = 0; y < out.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
-        for (int x = 0; x < out.width(); ++x)
-            if ((line[x] & RGB_MASK) == (key & RGB_MASK))
-                line[x] = 0;
-    }
-    return out;
-}
-
-} // namespace
 
 void TFeedbackBox::Clear()
 {
@@ -35,7 +22,7 @@ void TFeedbackBox::Draw(const QImage& picture)
         QPainter painter(&canvas_);
         painter.drawImage(0, 0, picture);
     }
-    shown_ = WithTransparentColour(canvas_, canvas_.pixel(0, canvas_.height() - 1));
+    shown_ = resources::ToQImage(resources::WithSeeThroughColour(resources::ToPixels(canvas_)));
     update();
 }
 

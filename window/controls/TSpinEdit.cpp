@@ -9,6 +9,8 @@
 #include <QStyle>
 
 #include <algorithm>
+#include <optional>
+#include <string_view>
 
 namespace {
 
@@ -28,6 +30,13 @@ constexpr int LineEditMargin = 2;
 bool AllDigits(QStringView text)
 {
     return std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
+// A character the range rule drops, as it does spaces.
+bool IsDropped(QChar c)
+{
+    const std::optional<std::u16string_view> as = practice::TypedRangeCharacter(c.unicode());
+    return as && as->empty();
 }
 
 } // namespace
@@ -68,17 +77,26 @@ void TSpinEdit::stepBy(int steps)
         selectAll();
 }
 
-// Typing takes an optional plus sign and decimal digits up to the top of the range, and
-// drops spaces as they are typed; a text below the range may still grow into it.
+// Characters count as the range rule takes them, and a refused one refuses the text. The
+// spaces it drops go from around the text; one inside would join two numbers into one,
+// so it refuses the text too (typed, the space is dropped all the same).
 QValidator::State TSpinEdit::validate(QString& input, int& pos) const
 {
-    // Digits typed in full width come in as the same ASCII digits.
-    input = QString::fromStdU16String(practice::AsciiDigits(Utf16(input)));
-    qsizetype leading = 0;
-    while (leading < input.size() && input[leading].isSpace())
-        ++leading;
-    input = input.trimmed();
-    pos = int(std::clamp<qsizetype>(pos - leading, 0, input.size()));
+    qsizetype first = 0;
+    qsizetype end = input.size();
+    while (first < end && IsDropped(input[first]))
+        ++first;
+    while (end > first && IsDropped(input[end - 1]))
+        --end;
+    QString taken;
+    for (qsizetype i = first; i < end; ++i) {
+        const auto as = practice::TypedRangeCharacter(input[i].unicode());
+        if (!as || as->empty())
+            return QValidator::Invalid;
+        taken += QChar(as->front());
+    }
+    input = taken;
+    pos = int(std::clamp<qsizetype>(pos - first, 0, taken.size()));
 
     const QStringView digits = QStringView(input).mid(input.startsWith(u'+') ? 1 : 0);
     if (digits.isEmpty())

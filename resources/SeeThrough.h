@@ -1,0 +1,17 @@
+#pragma once
+
+#include "Pixels.h"
+
+#include <cstdint>
+
+namespace resources {
+
+// The colour a feedback picture shows see-through: that of its bottom-left pixel, alpha
+// aside, as 0x00RRGGBB.
+std::uint32_t SeeThroughColour(const Pixels& picture);
+
+// The picture with each pixel of its see-through colour cleared to 0, which shows what
+// lies behind, and every other pixel made opaque.
+Pixels WithSeeThroughColour(Pixels picture);
+
+} // namespace resources
