@@ -282,4 +282,21 @@ TEST_F(Accessibility, NamesFollowTheQuestionAndThePickWhichIsAnnounced)
               L"");
 }
 
+TEST_F(Accessibility, KeyboardPicksTheFocusedAnswerAndAsksWithEnter)
+{
+    Click(form->btn2->Handle());
+    SetForegroundWindow(form->Handle());
+    SetFocus(form->rg3->ItemHandle(0));
+    probe::PressKey(form->Handle(), VK_SPACE);
+    EXPECT_EQ(form->rg3->ItemIndex(), 0);
+    EXPECT_EQ(form->lbl5->Caption(), form->rg3->Item(0));
+    EXPECT_FALSE(form->Image1->Empty());
+
+    // Enter on the answer list asks a new question, as "出题" does.
+    probe::PressKey(form->Handle(), VK_RETURN);
+    EXPECT_TRUE(form->Image1->Empty());
+    EXPECT_EQ(form->rg3->ItemIndex(), -1);
+    EXPECT_EQ(form->lbl5->Caption(), L"?");
+}
+
 } // namespace

@@ -9,6 +9,7 @@
 #include "controls/TRadioGroup.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QRadioButton>
 #include <QTest>
 #include <QToolButton>
@@ -33,6 +34,7 @@ private slots:
     void operationGroupHoldsTheFourOperations();
     void namesFollowTheQuestionAndThePick();
     void feedbackIsAnnouncedOnlyWhenShown();
+    void keyboardReachesEveryControlAndPicks();
 
 private:
     void expectRead(const accessible::Screen& screen);
@@ -203,6 +205,39 @@ void TestAccessibility::feedbackIsAnnouncedOnlyWhenShown()
     QCOMPARE(count(w->Image1, QAccessible::Alert), 0);
     QCOMPARE(count(w->Image1, QAccessible::NameChanged), 1);
     QCOMPARE(box->text(QAccessible::Name), QString());
+}
+
+void TestAccessibility::keyboardReachesEveryControlAndPicks()
+{
+    QApplication::setActiveWindow(w.get());
+    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    Ask(*w, engine::Operation::Add, 5);
+    w->RadioButton1->setFocus();
+    QList<QWidget*> tabbed;
+    for (int i = 0; i < 6; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        tabbed.append(QApplication::focusWidget());
+    }
+    // Tab goes as the Windows window's does: the checked operation, the range box, the
+    // answer list, and round; "出题" takes no focus, Enter stands in for it.
+    QCOMPARE(tabbed.mid(0, 3), (QList<QWidget*>{w->SpinEdit1, w->rg3->Button(0), w->RadioButton1}));
+    QCOMPARE(tabbed.mid(3, 3), tabbed.mid(0, 3));
+
+    // Space picks the focused answer, an arrow the next one, as clicks do.
+    w->rg3->Button(0)->setFocus();
+    QTest::keyClick(w->rg3->Button(0), Qt::Key_Space);
+    QCOMPARE(w->rg3->ItemIndex(), 0);
+    QCOMPARE(w->lbl5->text(), w->rg3->Item(0));
+    QVERIFY(!w->Image1->IsEmpty());
+    QTest::keyClick(w->rg3->Button(0), Qt::Key_Down);
+    QCOMPARE(w->rg3->ItemIndex(), 1);
+    QCOMPARE(w->lbl5->text(), w->rg3->Item(1));
+
+    // Enter on the answer list asks a new question.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QVERIFY(w->Image1->IsEmpty());
+    QCOMPARE(w->rg3->ItemIndex(), -1);
+    QCOMPARE(w->lbl5->text(), QStringLiteral("?"));
 }
 
 QTEST_MAIN(TestAccessibility)
