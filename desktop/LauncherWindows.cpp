@@ -1,6 +1,6 @@
 #include "LauncherWindows.h"
 
-#include "ComScope.h"
+#include "ComApartment.h"
 #include "Utf16.h"
 
 #include <shlobj.h>
@@ -11,7 +11,7 @@
 #include <string>
 
 using Microsoft::WRL::ComPtr;
-using win::ComScope;
+using win::ComApartment;
 using win::Widen;
 
 namespace desktop {
@@ -142,7 +142,7 @@ LauncherResult WriteShortcut(std::wstring_view desktopDir, std::string_view name
     if (Attributes(target) != INVALID_FILE_ATTRIBUTES)
         return LauncherResult::Exists;
 
-    ComScope com;
+    ComApartment com;
     if (!com.usable())
         return LauncherResult::WriteFailed;
     const ComPtr<IPersistFile> link = LinkTo(std::wstring(exePath));

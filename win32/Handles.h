@@ -9,29 +9,30 @@
 // Owners for the handles the window uses, each released exactly once.
 namespace win {
 
-// A GDI object (HFONT, HBITMAP, HBRUSH, ...), deleted with DeleteObject.
-template <class Handle> class GdiObject
+// A handle released with `Close` when its owner goes or takes another: a GDI object, a
+// menu, a memory DC. Moving hands the handle over and leaves the source empty.
+template <class Handle, auto Close> class Unique
 {
 public:
-    GdiObject() = default;
-    explicit GdiObject(Handle handle) : handle_(handle) {}
-    GdiObject(GdiObject&& other) noexcept : handle_(std::exchange(other.handle_, nullptr)) {}
-    GdiObject& operator=(GdiObject&& other) noexcept
+    Unique() = default;
+    explicit Unique(Handle handle) : handle_(handle) {}
+    Unique(Unique&& other) noexcept : handle_(std::exchange(other.handle_, nullptr)) {}
+    Unique& operator=(Unique&& other) noexcept
     {
         if (this != &other)
             reset(std::exchange(other.handle_, nullptr));
         return *this;
     }
-    GdiObject(const GdiObject&) = delete;
-    GdiObject& operator=(const GdiObject&) = delete;
-    ~GdiObject() { reset(); }
+    Unique(const Unique&) = delete;
+    Unique& operator=(const Unique&) = delete;
+    ~Unique() { reset(); }
 
     Handle get() const { return handle_; }
     explicit operator bool() const { return handle_ != nullptr; }
     void reset(Handle handle = nullptr)
     {
         if (handle_)
-            DeleteObject(handle_);
+            Close(handle_);
         handle_ = handle;
     }
 
@@ -39,26 +40,17 @@ private:
     Handle handle_ = nullptr;
 };
 
-using Font = GdiObject<HFONT>;
-using Bitmap = GdiObject<HBITMAP>;
-using Brush = GdiObject<HBRUSH>;
+using Font = Unique<HFONT, &DeleteObject>;
+using Bitmap = Unique<HBITMAP, &DeleteObject>;
+using Brush = Unique<HBRUSH, &DeleteObject>;
+// A menu, destroyed with its items.
+using Menu = Unique<HMENU, &DestroyMenu>;
 
 // A memory device context compatible with `like` (the screen when null).
-class MemoryDc
+class MemoryDc : public Unique<HDC, &DeleteDC>
 {
 public:
-    explicit MemoryDc(HDC like = nullptr) : dc_(CreateCompatibleDC(like)) {}
-    MemoryDc(const MemoryDc&) = delete;
-    MemoryDc& operator=(const MemoryDc&) = delete;
-    ~MemoryDc()
-    {
-        if (dc_)
-            DeleteDC(dc_);
-    }
-    HDC get() const { return dc_; }
-
-private:
-    HDC dc_;
+    explicit MemoryDc(HDC like = nullptr) : Unique(CreateCompatibleDC(like)) {}
 };
 
 // The device context of a window (the screen when null), released on scope exit.
@@ -124,31 +116,6 @@ private:
     int id_;
 };
 
-// A menu, destroyed with its items.
-class Menu
-{
-public:
-    Menu() = default;
-    explicit Menu(HMENU menu) : menu_(menu) {}
-    Menu(Menu&& other) noexcept : menu_(std::exchange(other.menu_, nullptr)) {}
-    Menu& operator=(Menu&& other) noexcept
-    {
-        std::swap(menu_, other.menu_);
-        return *this;
-    }
-    Menu(const Menu&) = delete;
-    Menu& operator=(const Menu&) = delete;
-    ~Menu()
-    {
-        if (menu_)
-            DestroyMenu(menu_);
-    }
-    HMENU get() const { return menu_; }
-
-private:
-    HMENU menu_ = nullptr;
-};
-
 // Memory that the shell hands out with CoTaskMemAlloc.
 template <class T> class CoTaskMemory
 {
@@ -162,26 +129,6 @@ public:
 
 private:
     T* pointer_ = nullptr;
-};
-
-// COM for the calling thread, for the life of the object.
-class ComApartment
-{
-public:
-    ComApartment()
-        : ok_(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE)))
-    {
-    }
-    ComApartment(const ComApartment&) = delete;
-    ComApartment& operator=(const ComApartment&) = delete;
-    ~ComApartment()
-    {
-        if (ok_)
-            CoUninitialize();
-    }
-
-private:
-    bool ok_;
 };
 
 } // namespace win

@@ -64,43 +64,28 @@ std::wstring ProgramPath()
     }
 }
 
-void RegisterFormClass(WNDPROC proc)
+WNDCLASSEXW FormClassLooks()
 {
-    static const ATOM atom = [proc] {
-        HINSTANCE instance = GetModuleHandleW(nullptr);
-        WNDCLASSEXW wc{};
-        wc.cbSize = sizeof wc;
-        wc.lpfnWndProc = proc;
-        wc.hInstance = instance;
-        wc.hIcon = LoadIconW(instance, L"MAINICON");
-        wc.hIconSm =
-            HICON(LoadImageW(instance, L"MAINICON", IMAGE_ICON, GetSystemMetrics(SM_CXSMICON),
-                             GetSystemMetrics(SM_CYSMICON), LR_DEFAULTCOLOR));
-        wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-        wc.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
-        wc.lpszClassName = FormClass;
-        return RegisterClassExW(&wc);
-    }();
-    (void)atom;
+    const HINSTANCE instance = GetModuleHandleW(nullptr);
+    WNDCLASSEXW looks{};
+    looks.hIcon = LoadIconW(instance, L"MAINICON");
+    looks.hIconSm =
+        HICON(LoadImageW(instance, L"MAINICON", IMAGE_ICON, GetSystemMetrics(SM_CXSMICON),
+                         GetSystemMetrics(SM_CYSMICON), LR_DEFAULTCOLOR));
+    looks.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
+    looks.lpszClassName = FormClass;
+    return looks;
 }
 
 } // namespace
 
-bool TMenuItem::Checked() const
-{
-    return (GetMenuState(menu_, id_, MF_BYCOMMAND) & MF_CHECKED) != 0;
-}
-
-void TMenuItem::SetChecked(bool checked)
-{
-    CheckMenuItem(menu_, id_, MF_BYCOMMAND | (checked ? MF_CHECKED : MF_UNCHECKED));
-}
-
 TFrmmath::TFrmmath(const resources::PictureDecoder& decoder)
 {
-    RegisterFormClass(&TFrmmath::Proc);
-    CreateWindowExW(FormExStyle, FormClass, Wide(layout::Caption).c_str(), FormStyle, CW_USEDEFAULT,
-                    CW_USEDEFAULT, 0, 0, nullptr, nullptr, GetModuleHandleW(nullptr), this);
+    RegisterOwnClass(FormClassLooks());
+    // Placed and sized once its controls are made.
+    const RECT anywhere{CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT};
+    CreateOwnWindow(FormClass, FormExStyle, FormStyle, Wide(layout::Caption).c_str(), anywhere,
+                    nullptr);
     if (!handle_)
         throw std::runtime_error("the main window could not be created");
     appearance_.SetDpi(win::DpiOfWindow(handle_));
@@ -425,23 +410,4 @@ LRESULT TFrmmath::WndProc(UINT message, WPARAM wParam, LPARAM lParam)
         break;
     }
     return DefWindowProcW(handle_, message, wParam, lParam);
-}
-
-LRESULT CALLBACK TFrmmath::Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    if (message == WM_NCCREATE) {
-        auto* self =
-            static_cast<TFrmmath*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
-        self->handle_ = window;
-        SetWindowLongPtrW(window, GWLP_USERDATA, LONG_PTR(self));
-    }
-    auto* self = reinterpret_cast<TFrmmath*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-    if (!self)
-        return DefWindowProcW(window, message, wParam, lParam);
-    if (message == WM_NCDESTROY) {
-        SetWindowLongPtrW(window, GWLP_USERDATA, 0);
-        self->handle_ = nullptr;
-        return DefWindowProcW(window, message, wParam, lParam);
-    }
-    return win::Guarded([&] { return self->WndProc(message, wParam, lParam); });
 }

@@ -8,12 +8,14 @@
 #include "Pick.h"
 #include "PictureDecoder.h"
 #include "Question.h"
+#include "WindowOwner.h"
 #include "controls/TBackground.h"
 #include "controls/TBevel.h"
 #include "controls/TFeedbackBox.h"
 #include "controls/TGroupBox.h"
 #include "controls/TLabel.h"
 #include "controls/TMarkStrip.h"
+#include "controls/TMenuItem.h"
 #include "controls/TPanel.h"
 #include "controls/TRadioButton.h"
 #include "controls/TRadioGroup.h"
@@ -32,23 +34,9 @@ extern win::DibSection LightBitmap;
 extern const unsigned char* RightSound;
 extern const unsigned char* WrongSound;
 
-// An item of the pop-up menu.
-class TMenuItem
-{
-public:
-    TMenuItem(HMENU menu, UINT id) : menu_(menu), id_(id) {}
-    UINT Id() const { return id_; }
-    bool Checked() const;
-    void SetChecked(bool checked);
-
-private:
-    HMENU menu_;
-    UINT id_;
-};
-
 // The program's only window: the range and the operation on top, the question in the
 // middle, the answer choices and the "出题" button on the right.
-class TFrmmath
+class TFrmmath : win::WindowOwner
 {
     // First, so that it outlives the controls that draw with it.
     win::Appearance appearance_;
@@ -60,8 +48,6 @@ public:
     // the background and the button's glyph.
     explicit TFrmmath(const resources::PictureDecoder& decoder);
     ~TFrmmath();
-    TFrmmath(const TFrmmath&) = delete;
-    TFrmmath& operator=(const TFrmmath&) = delete;
 
     HWND Handle() const { return handle_; }
     // Whether the pictures loaded; the window is of no use without them.
@@ -128,8 +114,9 @@ private:
     void ApplyDpi(int dpi);
     SIZE FrameSize() const;
 
-    static LRESULT CALLBACK Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-    LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam);
+    void Attach(HWND window) override { handle_ = window; }
+    void Detach() override { handle_ = nullptr; }
+    LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
     HWND handle_ = nullptr;
     HWND lastFocus_ = nullptr;

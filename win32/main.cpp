@@ -1,3 +1,4 @@
+#include "ComApartment.h"
 #include "Handles.h"
 #include "MessageLoop.h"
 #include "Untmath.h"

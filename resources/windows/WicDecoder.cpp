@@ -1,6 +1,6 @@
 #include "WicDecoder.h"
 
-#include "ComScope.h"
+#include "ComApartment.h"
 
 #include <wincodec.h>
 #include <windows.h>
@@ -10,7 +10,7 @@
 #include <cstdio>
 
 using Microsoft::WRL::ComPtr;
-using win::ComScope;
+using win::ComApartment;
 
 namespace resources {
 
@@ -67,7 +67,7 @@ DecodedPicture WicDecoder::Decode(Bytes data) const
 {
     if (data.empty() || data.size() > ULONG_MAX)
         return {{}, "No picture data"};
-    ComScope com;
+    ComApartment com;
     if (!com.usable())
         return {{}, "COM is not available on this thread"};
     Outcome out;

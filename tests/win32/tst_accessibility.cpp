@@ -2,6 +2,7 @@
 // through AccessibleObjectFromWindow and AccessibleChildren, and the events it sends.
 #include "Accessibility.h"
 #include "Accessible.h"
+#include "ComApartment.h"
 #include "ExpectedReading.h"
 #include "Operands.h"
 #include "Question.h"

@@ -1,6 +1,7 @@
 // The Win32 window driven in-process through its own messages: a question, picks, the
 // range box, the menu and always-on-top, checked through the texts and the pixels on
 // screen. The same tests run again in a child process at 192 dpi.
+#include "ComApartment.h"
 #include "Marks.h"
 #include "Operands.h"
 #include "Question.h"

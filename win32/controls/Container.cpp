@@ -29,21 +29,12 @@ void FillFace(HDC dc, const RECT& rect)
     FillRect(dc, &rect, GetSysColorBrush(COLOR_BTNFACE));
 }
 
-Container::Container(const Appearance& appearance, layout::Bounds bounds, HWND parent)
-    : WinControl(appearance, bounds)
+Container::Container(const Appearance& appearance, layout::Bounds bounds, HWND parent,
+                     Font FontSet::*font)
+    : WinControl(appearance, bounds, font)
 {
-    RegisterOwnClass(ContainerClass);
-    const RECT r = appearance.scale()(bounds);
-    CreateWindowExW(WS_EX_CONTROLPARENT, ContainerClass, L"",
-                    WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN | WS_CLIPSIBLINGS, r.left, r.top,
-                    r.right - r.left, r.bottom - r.top, parent, nullptr, GetModuleHandleW(nullptr),
-                    static_cast<WinControl*>(this));
-}
-
-Container::~Container()
-{
-    if (Handle() && IsWindow(Handle()))
-        SetWindowLongPtrW(Handle(), GWLP_USERDATA, 0);
+    CreateOwnClassWindow(ContainerClass, WS_EX_CONTROLPARENT,
+                         WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN | WS_CLIPSIBLINGS, L"", parent);
 }
 
 void Container::Add(std::initializer_list<GraphicControl*> controls)
@@ -74,7 +65,7 @@ void Container::PaintFace(HDC dc, const RECT& client) const
     FillFace(dc, client);
 }
 
-void Container::PaintAll(HDC dc, const RECT& client) const
+void Container::PaintClient(HDC dc, const RECT& client) const
 {
     PaintFace(dc, client);
     for (const GraphicControl* control : graphics_) {
@@ -85,35 +76,14 @@ void Container::PaintAll(HDC dc, const RECT& client) const
     }
 }
 
-void Container::PaintBuffered(HWND window) const
-{
-    PaintDc paint(window);
-    RECT client;
-    GetClientRect(window, &client);
-    if (IsRectEmpty(&client))
-        return;
-    MemoryDc buffer(paint.get());
-    Bitmap surface(CreateCompatibleBitmap(paint.get(), client.right, client.bottom));
-    Selection selected(buffer.get(), surface.get());
-    PaintAll(buffer.get(), client);
-    const RECT& area = paint.area();
-    BitBlt(paint.get(), area.left, area.top, area.right - area.left, area.bottom - area.top,
-           buffer.get(), area.left, area.top, SRCCOPY);
-}
-
 LRESULT Container::WndProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     HWND window = Handle();
     switch (message) {
-    case WM_ERASEBKGND:
-        return 1;
-    case WM_PAINT:
-        PaintBuffered(window);
-        return 0;
     case WM_PRINTCLIENT: {
         RECT client;
         GetClientRect(window, &client);
-        PaintAll(HDC(wParam), client);
+        PaintClient(HDC(wParam), client);
         return 0;
     }
     case WM_CTLCOLORSTATIC:
@@ -144,7 +114,7 @@ LRESULT Container::WndProc(UINT message, WPARAM wParam, LPARAM lParam)
     default:
         break;
     }
-    return DefWindowProcW(window, message, wParam, lParam);
+    return WinControl::WndProc(message, wParam, lParam);
 }
 
 } // namespace win

@@ -14,8 +14,8 @@ namespace win {
 class Container : public WinControl
 {
 public:
-    Container(const Appearance& appearance, layout::Bounds bounds, HWND parent);
-    ~Container() override;
+    Container(const Appearance& appearance, layout::Bounds bounds, HWND parent,
+              Font FontSet::*font = &FontSet::window);
 
     // Adds graphic controls, each in front of those added before.
     void Add(std::initializer_list<GraphicControl*> controls);
@@ -32,11 +32,10 @@ protected:
     // The background, frame and caption, under the graphic controls.
     virtual void PaintFace(HDC dc, const RECT& client) const;
     LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    // The face, then the graphic controls in stacking order.
+    void PaintClient(HDC dc, const RECT& client) const override;
 
 private:
-    void PaintAll(HDC dc, const RECT& client) const;
-    void PaintBuffered(HWND window) const;
-
     std::vector<GraphicControl*> graphics_;
 };
 

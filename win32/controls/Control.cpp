@@ -1,6 +1,6 @@
 #include "Control.h"
 
-#include "MessageLoop.h"
+#include "Handles.h"
 
 namespace win {
 namespace {
@@ -21,39 +21,44 @@ WinControl* WinControl::Of(HWND window)
     return window ? static_cast<WinControl*>(GetPropW(window, OwnerProperty)) : nullptr;
 }
 
-void WinControl::RegisterOwnClass(const wchar_t* name)
+void WinControl::CreateOwnClassWindow(const wchar_t* className, DWORD exStyle, DWORD style,
+                                      const wchar_t* caption, HWND parent)
 {
-    const HINSTANCE instance = GetModuleHandleW(nullptr);
-    WNDCLASSEXW wc{};
-    wc.cbSize = sizeof wc;
-    if (GetClassInfoExW(instance, name, &wc))
-        return;
-    wc.lpfnWndProc = &OwnClassProc;
-    wc.hInstance = instance;
-    wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    wc.lpszClassName = name;
-    RegisterClassExW(&wc);
+    WNDCLASSEXW looks{};
+    looks.lpszClassName = className;
+    RegisterOwnClass(looks);
+    CreateOwnWindow(className, exStyle, style, caption, appearance_.scale()(bounds_), parent);
 }
 
-LRESULT CALLBACK WinControl::OwnClassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+void WinControl::PaintClient(HDC, const RECT&) const {}
+
+void WinControl::PaintBuffered() const
 {
-    if (message == WM_NCCREATE) {
-        auto* self =
-            static_cast<WinControl*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
-        SetWindowLongPtrW(window, GWLP_USERDATA, LONG_PTR(self));
-        self->Adopt(window);
-    }
-    auto* self = reinterpret_cast<WinControl*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-    if (!self)
-        return DefWindowProcW(window, message, wParam, lParam);
-    if (message == WM_NCDESTROY)
-        SetWindowLongPtrW(window, GWLP_USERDATA, 0);
-    return Guarded([&] { return self->WndProc(message, wParam, lParam); });
+    PaintDc target(handle_);
+    RECT client;
+    GetClientRect(handle_, &client);
+    if (IsRectEmpty(&client))
+        return;
+    MemoryDc buffer(target.get());
+    Bitmap surface(CreateCompatibleBitmap(target.get(), client.right, client.bottom));
+    Selection selected(buffer.get(), surface.get());
+    PaintClient(buffer.get(), client);
+    const RECT& area = target.area();
+    BitBlt(target.get(), area.left, area.top, area.right - area.left, area.bottom - area.top,
+           buffer.get(), area.left, area.top, SRCCOPY);
 }
 
 LRESULT WinControl::WndProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    return DefWindowProcW(handle_, message, wParam, lParam);
+    switch (message) {
+    case WM_ERASEBKGND:
+        return 1;
+    case WM_PAINT:
+        PaintBuffered();
+        return 0;
+    default:
+        return DefWindowProcW(handle_, message, wParam, lParam);
+    }
 }
 
 void WinControl::Adopt(HWND window)

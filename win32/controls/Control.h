@@ -2,6 +2,7 @@
 
 #include "Appearance.h"
 #include "Layout.h"
+#include "WindowOwner.h"
 
 #include <windows.h>
 
@@ -12,16 +13,15 @@ namespace win {
 
 // A control with a window of its own. Notifications that its windows send to their parent
 // come back to it (the parent reflects them), so each control handles its own.
-class WinControl
+class WinControl : protected WindowOwner
 {
 public:
-    WinControl(const Appearance& appearance, layout::Bounds bounds)
-        : appearance_(appearance), bounds_(bounds)
+    WinControl(const Appearance& appearance, layout::Bounds bounds,
+               Font FontSet::*font = &FontSet::window)
+        : appearance_(appearance), bounds_(bounds), font_(font)
     {
     }
     virtual ~WinControl();
-    WinControl(const WinControl&) = delete;
-    WinControl& operator=(const WinControl&) = delete;
 
     HWND Handle() const { return handle_; }
     const layout::Bounds& Bounds() const { return bounds_; }
@@ -39,19 +39,25 @@ public:
 protected:
     // Makes `window` one of this control's windows; the first one is its handle.
     void Adopt(HWND window);
-    // Registers, once, a window class of a control's own. Its windows are created with the
-    // control (as a WinControl*) for their creation parameter, are adopted by it, and have
-    // their messages handled by the control's WndProc until WM_NCDESTROY.
-    static void RegisterOwnClass(const wchar_t* name);
-    virtual LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam);
+    // Creates the control's window, of a class of its own registered on first use, at its
+    // bounds; the control adopts it and handles its messages with WndProc.
+    void CreateOwnClassWindow(const wchar_t* className, DWORD exStyle, DWORD style,
+                              const wchar_t* caption, HWND parent);
+    // Paints such a window with PaintClient, through a buffer the size of its client area
+    // so that nothing flickers; the rest goes to DefWindowProc.
+    LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    virtual void PaintClient(HDC dc, const RECT& client) const;
     const Appearance& appearance() const { return appearance_; }
-    virtual HFONT CurrentFont() const { return appearance_.fonts().window.get(); }
+    // The control's font at the current dpi.
+    HFONT CurrentFont() const { return (appearance_.fonts().*font_).get(); }
 
 private:
-    static LRESULT CALLBACK OwnClassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    void Attach(HWND window) override { Adopt(window); }
+    void PaintBuffered() const;
 
     const Appearance& appearance_;
     layout::Bounds bounds_;
+    Font FontSet::*font_;
     HWND handle_ = nullptr;
     std::vector<HWND> adopted_;
 };

@@ -6,7 +6,7 @@ namespace win {
 
 TGroupBox::TGroupBox(const Appearance& appearance, layout::Bounds bounds, HWND parent,
                      std::wstring caption, Font FontSet::*font)
-    : Container(appearance, bounds, parent), caption_(std::move(caption)), font_(font)
+    : Container(appearance, bounds, parent, font), caption_(std::move(caption))
 {
 }
 

@@ -15,11 +15,9 @@ public:
 
 protected:
     void PaintFace(HDC dc, const RECT& client) const override;
-    HFONT CurrentFont() const override { return (appearance().fonts().*font_).get(); }
 
 private:
     std::wstring caption_;
-    Font FontSet::*font_;
 };
 
 } // namespace win

@@ -6,7 +6,7 @@ namespace win {
 
 TRadioButton::TRadioButton(const Appearance& appearance, layout::Bounds bounds, HWND parent,
                            const std::wstring& caption, int tag, Font FontSet::*font)
-    : WinControl(appearance, bounds), tag_(tag), font_(font)
+    : WinControl(appearance, bounds, font), tag_(tag)
 {
     const RECT r = appearance.scale()(bounds);
     Adopt(CreateWindowExW(0, L"BUTTON", caption.c_str(), WS_CHILD | WS_VISIBLE | BS_RADIOBUTTON,

@@ -33,9 +33,6 @@ public:
 
     bool OnCommand(HWND from, WORD code) override;
 
-protected:
-    HFONT CurrentFont() const override { return (appearance().fonts().*font_).get(); }
-
 private:
     static LRESULT CALLBACK WatchFocus(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
                                        UINT_PTR id, DWORD_PTR self);
@@ -43,7 +40,6 @@ private:
     void TurnSiblingsOff();
 
     int tag_;
-    Font FontSet::*font_;
 };
 
 } // namespace win

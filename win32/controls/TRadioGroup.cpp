@@ -7,7 +7,7 @@ namespace win {
 TRadioGroup::TRadioGroup(const Appearance& appearance, layout::Bounds bounds, HWND parent,
                          const std::wstring& caption, const std::vector<std::wstring>& items,
                          Font FontSet::*font)
-    : TGroupBox(appearance, bounds, parent, caption, font), font_(font)
+    : TGroupBox(appearance, bounds, parent, caption, font)
 {
     for (std::size_t i = 0; i < items.size(); ++i) {
         auto button = std::make_unique<TRadioButton>(appearance, layout::Bounds{}, Handle(),
@@ -61,8 +61,7 @@ void TRadioGroup::Rescale()
 {
     TGroupBox::Rescale();
     for (auto& button : buttons_)
-        SendMessageW(button->Handle(), WM_SETFONT, WPARAM((appearance().fonts().*font_).get()),
-                     FALSE);
+        SendMessageW(button->Handle(), WM_SETFONT, WPARAM(CurrentFont()), FALSE);
     ArrangeButtons();
 }
 
@@ -73,7 +72,7 @@ void TRadioGroup::ArrangeButtons()
     if (buttons_.empty())
         return;
     WindowDc screen;
-    Selection font(screen.get(), (appearance().fonts().*font_).get());
+    Selection font(screen.get(), CurrentFont());
     TEXTMETRICW metrics{};
     GetTextMetricsW(screen.get(), &metrics);
 

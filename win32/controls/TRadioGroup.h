@@ -38,7 +38,6 @@ private:
 
     std::vector<std::unique_ptr<TRadioButton>> buttons_;
     int itemIndex_ = -1;
-    Font FontSet::*font_;
 };
 
 } // namespace win

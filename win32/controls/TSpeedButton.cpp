@@ -21,19 +21,9 @@ bool Inside(HWND window, POINT client)
 
 TSpeedButton::TSpeedButton(const Appearance& appearance, layout::Bounds bounds, HWND parent,
                            std::wstring caption, Font FontSet::*font)
-    : WinControl(appearance, bounds), caption_(std::move(caption)), font_(font)
+    : WinControl(appearance, bounds, font), caption_(std::move(caption))
 {
-    RegisterOwnClass(SpeedButtonClass);
-    const RECT r = appearance.scale()(bounds);
-    CreateWindowExW(0, SpeedButtonClass, caption_.c_str(), WS_CHILD | WS_VISIBLE, r.left, r.top,
-                    r.right - r.left, r.bottom - r.top, parent, nullptr, GetModuleHandleW(nullptr),
-                    static_cast<WinControl*>(this));
-}
-
-TSpeedButton::~TSpeedButton()
-{
-    if (Handle() && IsWindow(Handle()))
-        SetWindowLongPtrW(Handle(), GWLP_USERDATA, 0);
+    CreateOwnClassWindow(SpeedButtonClass, 0, WS_CHILD | WS_VISIBLE, caption_.c_str(), parent);
 }
 
 void TSpeedButton::SetGlyph(DibSection glyph)
@@ -74,7 +64,7 @@ void TSpeedButton::SetLook(bool hot, bool pressed)
     InvalidateRect(Handle(), nullptr, FALSE);
 }
 
-void TSpeedButton::Paint(HDC dc, const RECT& client) const
+void TSpeedButton::PaintClient(HDC dc, const RECT& client) const
 {
     FillRect(dc, &client, GetSysColorBrush(COLOR_BTNFACE));
     RECT edge = client;
@@ -114,19 +104,6 @@ LRESULT TSpeedButton::WndProc(UINT message, WPARAM wParam, LPARAM lParam)
     HWND window = Handle();
     const POINT at{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
     switch (message) {
-    case WM_ERASEBKGND:
-        return 1;
-    case WM_PAINT: {
-        PaintDc paint(window);
-        RECT client;
-        GetClientRect(window, &client);
-        MemoryDc buffer(paint.get());
-        Bitmap surface(CreateCompatibleBitmap(paint.get(), client.right, client.bottom));
-        Selection selected(buffer.get(), surface.get());
-        Paint(buffer.get(), client);
-        BitBlt(paint.get(), 0, 0, client.right, client.bottom, buffer.get(), 0, 0, SRCCOPY);
-        return 0;
-    }
     case WM_MOUSEMOVE: {
         if (!hot_) {
             TRACKMOUSEEVENT track{sizeof track, TME_LEAVE, window, 0};
@@ -163,7 +140,7 @@ LRESULT TSpeedButton::WndProc(UINT message, WPARAM wParam, LPARAM lParam)
         Clicked();
         return 0;
     default:
-        return DefWindowProcW(window, message, wParam, lParam);
+        return WinControl::WndProc(message, wParam, lParam);
     }
 }
 

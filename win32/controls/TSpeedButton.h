@@ -15,7 +15,6 @@ class TSpeedButton : public WinControl
 public:
     TSpeedButton(const Appearance& appearance, layout::Bounds bounds, HWND parent,
                  std::wstring caption, Font FontSet::*font);
-    ~TSpeedButton() override;
 
     const std::wstring& Caption() const { return caption_; }
     // A picture with straight alpha, shown at its size times the dpi scale.
@@ -26,17 +25,13 @@ public:
     void Rescale() override;
     bool OnCommand(HWND from, WORD code) override;
 
-protected:
-    HFONT CurrentFont() const override { return (appearance().fonts().*font_).get(); }
-
 private:
     LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override;
-    void Paint(HDC dc, const RECT& client) const;
+    void PaintClient(HDC dc, const RECT& client) const override;
     void SetLook(bool hot, bool pressed);
     void Clicked();
 
     std::wstring caption_;
-    Font FontSet::*font_;
     DibSection glyph_;
     mutable DibSection scaledGlyph_;
     bool hot_ = false;

@@ -20,7 +20,7 @@ constexpr int UpDownWidth = 16;
 
 TSpinEdit::TSpinEdit(const Appearance& appearance, layout::Bounds bounds, HWND parent, int value,
                      int maxLength)
-    : WinControl(appearance, bounds)
+    : WinControl(appearance, bounds, &FontSet::range)
 {
     HINSTANCE instance = GetModuleHandleW(nullptr);
     Adopt(CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", L"",

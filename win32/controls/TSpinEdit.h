@@ -28,9 +28,6 @@ public:
     bool OnCommand(HWND from, WORD code) override;
     bool OnNotify(const NMHDR& header, LRESULT& result) override;
 
-protected:
-    HFONT CurrentFont() const override { return appearance().fonts().range.get(); }
-
 private:
     static LRESULT CALLBACK FilterKeys(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
                                        UINT_PTR id, DWORD_PTR data);
