@@ -1,5 +1,5 @@
 # The Windows tests: GoogleTest built for mingw from Debian's sources, and a private wine
-# session (tests/windows/wine-session) that every test runs in through the cross build's
+# session (tests/windows-under-wine/wine-session) that every test runs in through the cross build's
 # emulator, started once before the first test of a run and stopped after the last.
 set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
 set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)

@@ -1,0 +1,300 @@
+#pragma once
+
+// The Win32 window driven in-process through its own messages, checked through the texts
+// and the pixels on screen; one fixture for the tests of each feature.
+#include "ComApartment.h"
+#include "Marks.h"
+#include "Operands.h"
+#include "Question.h"
+#include "Random.h"
+#include "Range.h"
+#include "ScriptedClock.h"
+#include "Text.h"
+#include "Untfun.h"
+#include "Untmath.h"
+#include "WicDecoder.h"
+#include "WindowProbe.h"
+
+#include <commctrl.h>
+#include <gtest/gtest.h>
+#include <knownfolders.h>
+#include <shlobj.h>
+
+#include <climits>
+#include <cstdlib>
+#include <cwchar>
+#include <deque>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+using Operation = engine::Operation;
+
+inline std::wstring Wide(std::string_view text)
+{
+    return win::Widen(text);
+}
+
+class Frmmath : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        form = std::make_unique<TFrmmath>(decoder);
+        ASSERT_TRUE(form->PicturesLoaded());
+        form->SetSoundOutput([this](const unsigned char* wave) { sounds.push_back(wave); });
+        form->Show();
+        probe::Pump();
+        scale = win::Scale(form->Dpi());
+    }
+
+    void TearDown() override
+    {
+        form.reset();
+        clock.reset();
+        probe::Pump();
+    }
+
+    // The question the window should show when "出题" is pressed with this operation and
+    // range, made beforehand from the same clock readings.
+    practice::Question Expect(std::optional<Operation> operation, std::int32_t range)
+    {
+        practice::Question question;
+        {
+            const ScriptedClock script({}, ScriptStart);
+            question = practice::AskQuestion(operation, range);
+        }
+        clock.emplace(std::deque<std::uint32_t>{}, ScriptStart);
+        return question;
+    }
+
+    void Click(HWND button) { SendMessageW(button, BM_CLICK, 0, 0); }
+    void Ask() { Click(form->btn2->Handle()); }
+    // Picks the answer list's item with this text.
+    void Pick(const std::string& text)
+    {
+        for (int i = 0; i < form->rg3->Count(); ++i)
+            if (form->rg3->Item(i) == Wide(text))
+                return Click(form->rg3->ItemHandle(i));
+        ADD_FAILURE() << "no choice " << text;
+    }
+
+    // A point of the question area, in the window's client coordinates at its dpi.
+    POINT InQuestionArea(const layout::Bounds& box, int x = 0, int y = 0) const
+    {
+        return {scale(layout::pnl2.left + box.left + x), scale(layout::pnl2.top + box.top + y)};
+    }
+
+    void ExpectMark(const probe::Screen& screen, const layout::Bounds& strip, int k) const
+    {
+        const auto place = practice::PlaceOfMark(k);
+        const POINT at = InQuestionArea(strip, place.x, place.y);
+        const int width = scale(LightBitmap.width());
+        const int height = scale(std::min(LightBitmap.height(), strip.height - place.y));
+        if (scale.dpi() == win::DesignDpi) {
+            for (int y = 0; y < height; ++y)
+                for (int x = 0; x < width; ++x)
+                    ASSERT_EQ(screen.at(at.x + x, at.y + y), LightBitmap.at(x, y) & 0xffffffu)
+                        << "mark " << k << " at " << x << "," << y;
+            return;
+        }
+        // Scaled smoothly: the white corners stay white and the bulb keeps its colour.
+        for (POINT corner : {POINT{0, 0}, POINT{width - 1, 0}, POINT{0, height - 1}})
+            EXPECT_EQ(screen.at(at.x + corner.x, at.y + corner.y), 0xffffffu) << "mark " << k;
+        const std::uint32_t centre = screen.at(at.x + width / 2, at.y + scale(16));
+        const std::uint32_t bulb = LightBitmap.at(13, 16) & 0xffffffu;
+        for (int shift : {0, 8, 16})
+            EXPECT_NEAR(int((centre >> shift) & 0xff), int((bulb >> shift) & 0xff), 48)
+                << "mark " << k;
+    }
+
+    // The place of mark k shows what it showed before any mark was drawn.
+    void ExpectNoMark(const probe::Screen& screen, const probe::Screen& before,
+                      const layout::Bounds& strip, int k) const
+    {
+        const auto place = practice::PlaceOfMark(k);
+        const POINT at = InQuestionArea(strip, place.x, place.y);
+        const int right = std::min(at.x + scale(26), InQuestionArea(strip, strip.width).x);
+        const int bottom = std::min(at.y + scale(32), InQuestionArea(strip, 0, strip.height).y);
+        for (int y = at.y; y < bottom; ++y)
+            for (int x = at.x; x < right; ++x)
+                ASSERT_EQ(screen.at(x, y), before.at(x, y)) << "mark " << k << " at " << x;
+    }
+
+    // Only the coloured part of the picture shows in the feedback box; the white of the
+    // picture and the rest of the box let `before` through.
+    void ExpectFeedback(const probe::Screen& screen, const probe::Screen& before,
+                        const win::DibSection& picture) const
+    {
+        const POINT box = InQuestionArea(layout::Image1);
+        const int width = scale(layout::Image1.width);
+        const int height = scale(layout::Image1.height);
+        int coloured = 0;
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x) {
+                const int px = x * layout::Image1.width / width;
+                const int py = y * layout::Image1.height / height;
+                const bool inPicture = px < picture.width() && py < picture.height();
+                const std::uint32_t pixel = inPicture ? picture.at(px, py) & 0xffffffu : 0xffffffu;
+                const std::uint32_t shown = screen.at(box.x + x, box.y + y);
+                if (pixel == 0xffffffu) {
+                    ASSERT_EQ(shown, before.at(box.x + x, box.y + y)) << x << "," << y;
+                } else {
+                    ASSERT_EQ(shown, pixel) << x << "," << y;
+                    ++coloured;
+                }
+            }
+        EXPECT_GT(coloured, 400);
+    }
+
+    void ExpectControlBounds() const
+    {
+        const auto expectAt = [this](HWND window, const layout::Bounds& bounds) {
+            RECT rect;
+            GetWindowRect(window, &rect);
+            MapWindowPoints(HWND_DESKTOP, GetParent(window), reinterpret_cast<POINT*>(&rect), 2);
+            const RECT expected = scale(bounds);
+            EXPECT_TRUE(EqualRect(&rect, &expected))
+                << rect.left << "," << rect.top << "," << rect.right << "," << rect.bottom;
+        };
+        expectAt(form->pnl1->Handle(), layout::pnl1);
+        expectAt(form->GroupBox1->Handle(), layout::GroupBox1);
+        expectAt(form->pnl2->Handle(), layout::pnl2);
+        expectAt(form->pnl3->Handle(), layout::pnl3);
+        expectAt(form->rg3->Handle(), layout::rg3);
+        expectAt(form->pnl4->Handle(), layout::pnl4);
+        expectAt(form->btn2->Handle(), layout::btn2);
+        expectAt(form->RadioButton3->Handle(), layout::RadioButton3);
+        RECT box;
+        GetWindowRect(form->SpinEdit1->Handle(), &box);
+        RECT arrows;
+        GetWindowRect(form->SpinEdit1->UpDownHandle(), &arrows);
+        EXPECT_EQ(arrows.right - box.left, scale(layout::SpinEdit1.width));
+        EXPECT_EQ(box.bottom - box.top, scale(layout::SpinEdit1.height));
+        RECT last;
+        GetWindowRect(form->rg3->ItemHandle(5), &last);
+        RECT group;
+        GetWindowRect(form->rg3->Handle(), &group);
+        EXPECT_LT(last.bottom, group.bottom);
+        EXPECT_GT(last.bottom, group.bottom - scale(20));
+    }
+
+    // The rows of lbl1 that hold dark ink: the digit of a 67-pixel font, drawn sharp.
+    void ExpectEquationInkScaled() const
+    {
+        const probe::Screen screen(form->Handle());
+        const POINT top = InQuestionArea(layout::lbl1);
+        int first = -1;
+        int last = -1;
+        std::uint32_t darkest = 0xff;
+        for (int y = 0; y < scale(layout::lbl1.height); ++y)
+            for (int x = 0; x < scale(layout::lbl1.width); ++x) {
+                const std::uint32_t green = (screen.at(top.x + x, top.y + y) >> 8) & 0xff;
+                darkest = std::min(darkest, green);
+                if (green < 96) {
+                    first = first < 0 ? y : first;
+                    last = y;
+                }
+            }
+        ASSERT_GE(first, 0);
+        const double inkHeight = double(last - first + 1) / scale(100) * 100;
+        EXPECT_GT(inkHeight, 35);
+        EXPECT_LT(inkHeight, 67);
+        EXPECT_LT(darkest, 48u); // solid strokes, not a blurred enlargement
+    }
+
+    std::vector<std::wstring> Choices() const
+    {
+        std::vector<std::wstring> items;
+        for (int i = 0; i < form->rg3->Count(); ++i)
+            items.push_back(form->rg3->Item(i));
+        return items;
+    }
+
+    void ExpectQuestionShown(const practice::Question& question) const
+    {
+        EXPECT_EQ(form->lbl1->Caption(), Wide(question.left));
+        EXPECT_EQ(form->lbl3->Caption(), Wide(question.right));
+        EXPECT_EQ(form->lbl5->Caption(), L"?");
+        std::vector<std::wstring> expected;
+        for (const std::string& choice : question.choices)
+            expected.push_back(Wide(choice));
+        EXPECT_EQ(Choices(), expected);
+        EXPECT_EQ(form->rg3->ItemIndex(), -1);
+    }
+
+    std::vector<win::TLabel*> Numbers() const
+    {
+        return {form->lbl1.get(), form->lbl3.get(), form->lbl5.get()};
+    }
+
+    void ShowNumbers(const std::vector<std::wstring>& texts) const
+    {
+        for (std::size_t i = 0; i < texts.size(); ++i)
+            Numbers()[i]->SetCaption(texts[i]);
+    }
+
+    // The screen with no numbers in the equation.
+    probe::Screen Blank() const
+    {
+        std::vector<std::wstring> shown;
+        for (const win::TLabel* label : Numbers())
+            shown.push_back(label->Caption());
+        ShowNumbers({L"", L"", L""});
+        probe::Screen blank(form->Handle());
+        ShowNumbers(shown);
+        return blank;
+    }
+
+    // Where a number may put its ink, in the window's client coordinates: an operand in
+    // its label, the answer from its label's left side to the picture's right edge.
+    RECT PlaceOf(const win::TLabel* label) const
+    {
+        const layout::Bounds& box = label == form->lbl1.get()   ? layout::lbl1
+                                    : label == form->lbl3.get() ? layout::lbl3
+                                                                : layout::lbl5;
+        const int right = label == form->lbl5.get() ? layout::img1.left + layout::img1.width
+                                                    : box.left + box.width;
+        return {InQuestionArea(box).x, InQuestionArea(box).y, InQuestionArea({}, right).x,
+                InQuestionArea(box, 0, box.height).y};
+    }
+
+    struct Ink
+    {
+        int left = INT_MAX;
+        int right = -1;
+        int top = INT_MAX;
+        int bottom = -1;
+    };
+
+    // The black ink near a number's place: black, so neither the red sign nor the blue
+    // "=", and not the picture's own dark spots; above the feedback box.
+    Ink BlackInk(const probe::Screen& screen, const probe::Screen& blank,
+                 const win::TLabel* label) const
+    {
+        const RECT place = PlaceOf(label);
+        const int margin = scale(24);
+        Ink ink;
+        for (int y = place.top; y < place.top + scale(62); ++y)
+            for (int x = std::max(0, int(place.left) - margin);
+                 x < std::min(screen.width(), int(place.right) + margin); ++x) {
+                const std::uint32_t p = screen.at(x, y);
+                const int brightest = std::max({p & 0xff, (p >> 8) & 0xff, (p >> 16) & 0xff});
+                if (p == blank.at(x, y) || brightest >= 96)
+                    continue;
+                ink = {std::min(ink.left, x), std::max(ink.right, x), std::min(ink.top, y),
+                       std::max(ink.bottom, y)};
+            }
+        return ink;
+    }
+
+    resources::WicDecoder decoder;
+    std::unique_ptr<TFrmmath> form;
+    // The random source's clock while the window asks, when a test scripts it.
+    std::optional<ScriptedClock> clock;
+    static constexpr std::uint32_t ScriptStart = 20240601;
+    std::vector<const unsigned char*> sounds;
+    win::Scale scale;
+};
