@@ -2,33 +2,17 @@
 // through AccessibleObjectFromWindow and AccessibleChildren, and the events it sends.
 #include "Accessibility.h"
 #include "Accessible.h"
-#include "ComApartment.h"
 #include "ExpectedReading.h"
-#include "Operands.h"
-#include "Question.h"
-#include "Random.h"
-#include "Text.h"
-#include "Untmath.h"
-#include "WicDecoder.h"
-#include "WindowProbe.h"
+#include "Frmmath.h"
 
-#include <commctrl.h>
-#include <gtest/gtest.h>
 #include <oleacc.h>
 
 #include <algorithm>
-#include <memory>
-#include <string>
-#include <vector>
+#include <utility>
 
 namespace {
 
 using accessibility::AccessibleId;
-
-engine::ClockReading ScriptedClock()
-{
-    return [reading = std::uint32_t(20240601)]() mutable { return reading += 7919; };
-}
 
 long RoleNumber(accessible::Role role)
 {
@@ -141,25 +125,12 @@ void CALLBACK Record(HWINEVENTHOOK, DWORD type, HWND, LONG object, LONG child, D
     events.push_back({type, object, child});
 }
 
-class Accessibility : public ::testing::Test
+class Accessibility : public Frmmath
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        const INITCOMMONCONTROLSEX controls{sizeof controls,
-                                            ICC_STANDARD_CLASSES | ICC_UPDOWN_CLASS};
-        InitCommonControlsEx(&controls);
-        com = std::make_unique<win::ComApartment>();
-    }
-    static void TearDownTestSuite() { com.reset(); }
-
     void SetUp() override
     {
-        form = std::make_unique<TFrmmath>(decoder);
-        ASSERT_TRUE(form->PicturesLoaded());
-        form->SetSoundOutput([](const unsigned char*) {});
-        form->Show();
-        probe::Pump();
+        Frmmath::SetUp();
         hook = SetWinEventHook(EVENT_SYSTEM_ALERT, EVENT_OBJECT_NAMECHANGE, nullptr, &Record,
                                GetCurrentProcessId(), 0, WINEVENT_OUTOFCONTEXT);
         events.clear();
@@ -167,18 +138,7 @@ protected:
     void TearDown() override
     {
         UnhookWinEvent(hook);
-        form.reset();
-        engine::SetClock({});
-        probe::Pump();
-    }
-
-    void Click(HWND button) { SendMessageW(button, BM_CLICK, 0, 0); }
-    void Pick(const std::string& text)
-    {
-        for (int i = 0; i < form->rg3->Count(); ++i)
-            if (form->rg3->Item(i) == win::Widen(text))
-                return Click(form->rg3->ItemHandle(i));
-        ADD_FAILURE() << "no choice " << text;
+        Frmmath::TearDown();
     }
 
     // The client object reads `screen`, in the core's reading order.
@@ -211,9 +171,6 @@ protected:
         return LONG(std::find(order.begin(), order.end(), part) - order.begin()) + 1;
     }
 
-    static inline std::unique_ptr<win::ComApartment> com;
-    resources::WicDecoder decoder;
-    std::unique_ptr<TFrmmath> form;
     HWINEVENTHOOK hook = nullptr;
 };
 
@@ -249,10 +206,8 @@ TEST_F(Accessibility, GroupsHoldTheStandardControls)
 
 TEST_F(Accessibility, NamesFollowTheQuestionAndThePickWhichIsAnnounced)
 {
-    engine::SetClock(ScriptedClock());
-    const practice::Question question = practice::AskQuestion(engine::Operation::Add, 5);
-    engine::SetClock(ScriptedClock());
-    Click(form->btn2->Handle());
+    const practice::Question question = Expect(Operation::Add, practice::DefaultRange);
+    Ask();
     const accessible::Screen asked = ScreenOf(question, "+");
     ExpectRead(asked);
 
@@ -273,7 +228,7 @@ TEST_F(Accessibility, NamesFollowTheQuestionAndThePickWhichIsAnnounced)
 
     // A new question clears the feedback without an alert.
     events.clear();
-    Click(form->btn2->Handle());
+    Ask();
     probe::Pump();
     EXPECT_EQ(seen(EVENT_OBJECT_NAMECHANGE, accessible::Part::Feedback), 1);
     EXPECT_EQ(seen(EVENT_SYSTEM_ALERT, accessible::Part::Feedback), 0);
@@ -285,7 +240,7 @@ TEST_F(Accessibility, NamesFollowTheQuestionAndThePickWhichIsAnnounced)
 
 TEST_F(Accessibility, KeyboardPicksTheFocusedAnswerAndAsksWithEnter)
 {
-    Click(form->btn2->Handle());
+    Ask();
     SetForegroundWindow(form->Handle());
     SetFocus(form->rg3->ItemHandle(0));
     probe::PressKey(form->Handle(), VK_SPACE);
