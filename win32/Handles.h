@@ -57,7 +57,16 @@ public:
 class WindowDc
 {
 public:
-    explicit WindowDc(HWND window = nullptr) : window_(window), dc_(GetDC(window)) {}
+    // Of the client area, or of the whole window with its frame.
+    enum class Frame
+    {
+        Excluded,
+        Included
+    };
+    explicit WindowDc(HWND window = nullptr, Frame frame = Frame::Excluded)
+        : window_(window), dc_(frame == Frame::Included ? GetWindowDC(window) : GetDC(window))
+    {
+    }
     WindowDc(const WindowDc&) = delete;
     WindowDc& operator=(const WindowDc&) = delete;
     ~WindowDc()

@@ -6,10 +6,12 @@
 #include "Layout.h"
 #include "MessageLoop.h"
 #include "Pick.h"
+#include "ProgramIcon.h"
 #include "Question.h"
 #include "Range.h"
 #include "Sound.h"
 #include "StoredResources.h"
+#include "TApplication.h"
 #include "Text.h"
 #include "Untfun.h"
 
@@ -66,12 +68,8 @@ std::wstring ProgramPath()
 
 WNDCLASSEXW FormClassLooks()
 {
-    const HINSTANCE instance = GetModuleHandleW(nullptr);
     WNDCLASSEXW looks{};
-    looks.hIcon = LoadIconW(instance, L"MAINICON");
-    looks.hIconSm =
-        HICON(LoadImageW(instance, L"MAINICON", IMAGE_ICON, GetSystemMetrics(SM_CXSMICON),
-                         GetSystemMetrics(SM_CYSMICON), LR_DEFAULTCOLOR));
+    win::SetProgramIcons(looks);
     looks.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
     looks.lpszClassName = FormClass;
     return looks;
@@ -79,13 +77,13 @@ WNDCLASSEXW FormClassLooks()
 
 } // namespace
 
-TFrmmath::TFrmmath(const resources::PictureDecoder& decoder)
+TFrmmath::TFrmmath(const resources::PictureDecoder& decoder, HWND owner)
 {
     RegisterOwnClass(FormClassLooks());
     // Placed and sized once its controls are made.
     const RECT anywhere{CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT};
     CreateOwnWindow(FormClass, FormExStyle, FormStyle, Wide(layout::Caption).c_str(), anywhere,
-                    nullptr);
+                    owner);
     if (!handle_)
         throw std::runtime_error("the main window could not be created");
     appearance_.SetDpi(win::DpiOfWindow(handle_));
@@ -306,6 +304,8 @@ void TFrmmath::N1Click()
     GetWindowRect(handle_, &place);
     SetWindowPos(handle_, wasOn ? HWND_NOTOPMOST : HWND_TOPMOST, place.left, place.top,
                  place.right - place.left, place.bottom - place.top, SWP_SHOWWINDOW);
+    if (wasOn)
+        win::EnsureNotTopmost(handle_);
     N1->SetChecked(!wasOn);
 }
 
@@ -395,6 +395,11 @@ LRESULT TFrmmath::WndProc(UINT message, WPARAM wParam, LPARAM lParam)
                      SWP_NOZORDER | SWP_NOACTIVATE);
         return 0;
     }
+    case WM_SYSCOMMAND:
+        // Minimised, the window goes with the taskbar button that stands for it.
+        if ((wParam & 0xFFF0) == SC_MINIMIZE && GetWindow(handle_, GW_OWNER))
+            return SendMessageW(GetWindow(handle_, GW_OWNER), WM_SYSCOMMAND, wParam, lParam);
+        break;
     case WM_CLOSE: {
         bool canClose = true;
         FormCloseQuery(canClose);

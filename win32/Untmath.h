@@ -45,8 +45,9 @@ public:
     using SoundOutput = std::function<void(const unsigned char* wave)>;
 
     // Creates the window, hidden, with its controls, pictures and sounds; `decoder` reads
-    // the background and the button's glyph.
-    explicit TFrmmath(const resources::PictureDecoder& decoder);
+    // the background and the button's glyph. An `owner` (the application window) carries
+    // the taskbar button in its place.
+    explicit TFrmmath(const resources::PictureDecoder& decoder, HWND owner = nullptr);
     ~TFrmmath();
 
     HWND Handle() const { return handle_; }

@@ -1,7 +1,7 @@
 #include "ComApartment.h"
 #include "Handles.h"
 #include "MessageLoop.h"
-#include "Untmath.h"
+#include "Program.h"
 #include "WicDecoder.h"
 
 #include <commctrl.h>
@@ -13,14 +13,15 @@ namespace {
 int Run()
 {
     const resources::WicDecoder decoder;
-    TFrmmath Frmmath(decoder);
+    TProgram program(decoder);
+    TFrmmath& Frmmath = program.Frmmath;
     if (!Frmmath.PicturesLoaded()) {
         MessageBoxW(nullptr, L"程序自带的图片无法读取，程序不能运行。请重新安装本软件。", L"提示",
                     MB_OK | MB_ICONERROR);
         return 1;
     }
     Frmmath.QuitWhenDestroyed();
-    Frmmath.Show();
+    program.Show();
     return win::RunMessageLoop(Frmmath.Handle());
 }
 
@@ -29,8 +30,7 @@ int Run()
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int)
 {
     const win::ComApartment com; // the shell link and the picture decoder use COM
-    const INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES | ICC_UPDOWN_CLASS};
-    InitCommonControlsEx(&controls);
+    InitializeControls();
     try {
         return Run();
     } catch (const std::exception& error) {

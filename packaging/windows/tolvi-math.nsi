@@ -1,6 +1,7 @@
 ﻿; The Windows installer: tolvi-math.exe into Program Files, a Start-menu entry and an
-; uninstaller listed under Add/Remove Programs. makensis gets APP, PUBLISHER, VERSION, EXE,
-; ICON and OUTFILE with /D (packaging/windows/CMakeLists.txt).
+; uninstaller listed under Add/Remove Programs, with the licence shown on a page of its own and
+; installed beside the program. makensis gets APP, PUBLISHER, COPYRIGHT, VERSION, EXE, ICON,
+; LICENSE and OUTFILE with /D (packaging/windows/CMakeLists.txt).
 Unicode true
 Target amd64-unicode
 SetCompressor /SOLID lzma
@@ -23,11 +24,12 @@ VIAddVersionKey /LANG=2052 "CompanyName" "${PUBLISHER}"
 VIAddVersionKey /LANG=2052 "FileDescription" "${APP} 安装程序"
 VIAddVersionKey /LANG=2052 "FileVersion" "${VERSION}"
 VIAddVersionKey /LANG=2052 "ProductVersion" "${VERSION}"
-VIAddVersionKey /LANG=2052 "LegalCopyright" "${PUBLISHER}"
+VIAddVersionKey /LANG=2052 "LegalCopyright" "${COPYRIGHT}"
 
 !define MUI_ICON "${ICON}"
 !define MUI_UNICON "${ICON}"
 !define MUI_FINISHPAGE_RUN "$INSTDIR\tolvi-math.exe"
+!insertmacro MUI_PAGE_LICENSE "${LICENSE}"
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES
 !insertmacro MUI_PAGE_FINISH
@@ -39,6 +41,7 @@ Section
   SetShellVarContext all
   SetOutPath "$INSTDIR"
   File "/oname=tolvi-math.exe" "${EXE}"
+  File "/oname=LICENSE.txt" "${LICENSE}"
   WriteUninstaller "$INSTDIR\uninstall.exe"
   CreateShortcut "${START_ENTRY}" "$INSTDIR\tolvi-math.exe" "" "$INSTDIR\tolvi-math.exe" 0
 
@@ -67,6 +70,7 @@ Section "Uninstall"
   removed:
   SetShellVarContext all
   Delete "${START_ENTRY}"
+  Delete "$INSTDIR\LICENSE.txt"
   Delete "$INSTDIR\uninstall.exe"
   RMDir "$INSTDIR"
   DeleteRegKey HKLM "${UNINSTALL_KEY}"

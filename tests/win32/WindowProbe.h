@@ -1,18 +1,50 @@
 #pragma once
 
 // Looking at and driving a window of this process from a test: pumping its messages,
-// reading what is on screen, and noticing a pop-up menu or a message box.
+// reading what is on screen, and noticing a pop-up menu, a message box or the shortcut.
+#include "ComApartment.h"
 #include "Dib.h"
+#include "Handles.h"
 #include "Layout.h"
 #include "MessageLoop.h"
+#include "Program.h"
+#include "Untfun.h"
+#include "Utf16.h"
 
+#include <gtest/gtest.h>
+#include <knownfolders.h>
+#include <shlobj.h>
 #include <windows.h>
 
 #include <cstdint>
+#include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace probe {
+
+// What WinMain sets up before the window is made, for a test program's whole run.
+class ProgramEnvironment : public ::testing::Environment
+{
+    void SetUp() override
+    {
+        InitializeControls();
+        com_ = std::make_unique<win::ComApartment>();
+    }
+    void TearDown() override { com_.reset(); }
+    std::unique_ptr<win::ComApartment> com_;
+};
+
+// Where "桌面快捷" puts the shortcut: the session's desktop folder; empty if it has none.
+inline std::filesystem::path DesktopShortcut()
+{
+    win::CoTaskMemory<wchar_t> desktop;
+    if (FAILED(SHGetKnownFolderPath(FOLDERID_Desktop, 0, nullptr, desktop.out())))
+        return {};
+    return std::filesystem::path(desktop.get()) /
+           (win::Widen(desktop::ShortcutName) + std::wstring(L".lnk"));
+}
 
 // Handles every message waiting for this thread, repaints included.
 inline void Pump()

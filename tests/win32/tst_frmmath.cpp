@@ -5,20 +5,7 @@
 
 namespace {
 
-// What WinMain sets up before the window is made.
-class ProgramEnvironment : public ::testing::Environment
-{
-    void SetUp() override
-    {
-        const INITCOMMONCONTROLSEX controls{sizeof controls,
-                                            ICC_STANDARD_CLASSES | ICC_UPDOWN_CLASS};
-        InitCommonControlsEx(&controls);
-        com_ = std::make_unique<win::ComApartment>();
-    }
-    void TearDown() override { com_.reset(); }
-    std::unique_ptr<win::ComApartment> com_;
-};
-const auto* const environment = ::testing::AddGlobalTestEnvironment(new ProgramEnvironment);
+const auto* const environment = ::testing::AddGlobalTestEnvironment(new probe::ProgramEnvironment);
 
 TEST_F(Frmmath, StartsWithTheDesignState)
 {

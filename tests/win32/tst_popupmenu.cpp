@@ -51,18 +51,9 @@ TEST_F(Frmmath, AlwaysOnTopTogglesAndTheWindowKeepsItsPlace)
     }
 }
 
-std::filesystem::path DesktopShortcut()
-{
-    win::CoTaskMemory<wchar_t> desktop;
-    if (FAILED(SHGetKnownFolderPath(FOLDERID_Desktop, 0, nullptr, desktop.out())))
-        return {};
-    return std::filesystem::path(desktop.get()) /
-           (Wide(desktop::ShortcutName) + std::wstring(L".lnk"));
-}
-
 TEST_F(Frmmath, DesktopShortcutIsMadeOnceAndTheUserIsToldEachTime)
 {
-    const std::filesystem::path link = DesktopShortcut();
+    const std::filesystem::path link = probe::DesktopShortcut();
     ASSERT_FALSE(link.empty());
     std::filesystem::remove(link);
     const auto chooseN3 = [](void* window) {

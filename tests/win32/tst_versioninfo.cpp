@@ -66,6 +66,14 @@ TEST_F(ProgramVersionInfo, NamesTheProgramItsMakerAndVersionInChinesePrc)
     EXPECT_EQ(translation[1], 1200);   // UTF-16
 }
 
+TEST_F(ProgramVersionInfo, LegalCopyrightNamesTheMakerAndTheLicence)
+{
+    const std::wstring copyright = Text(L"LegalCopyright");
+    EXPECT_NE(copyright.find(win::Widen(identity::Vendor)), std::wstring::npos);
+    EXPECT_NE(copyright.find(L"GPL-3.0-or-later"), std::wstring::npos);
+    EXPECT_STREQ(identity::License, "GPL-3.0-or-later");
+}
+
 TEST_F(ProgramVersionInfo, IsStoredUnderChinesePrc)
 {
     const HMODULE program =

@@ -1,5 +1,6 @@
 // The session's fonts: the window's 宋体 (GB2312) is a Song-style face, and message boxes
-// use a face with Chinese glyphs too, so no text of the program shows as boxes.
+// use a face with Chinese glyphs too, so no text of the program shows as boxes; the range
+// box's face is a face of its own.
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -58,18 +59,39 @@ private:
     HGDIOBJ old_;
 };
 
-TEST(ChineseFonts, SongFaceOfTheWindowHasEveryGlyph)
+// A face as the window asks for it, 15 pixels high.
+LOGFONTW WindowFont(const wchar_t* face, BYTE charset)
 {
     LOGFONTW spec{};
     spec.lfHeight = -15;
-    spec.lfCharSet = GB2312_CHARSET;
-    wcscpy_s(spec.lfFaceName, L"宋体");
-    const SelectedFont song(spec);
+    spec.lfCharSet = charset;
+    wcscpy_s(spec.lfFaceName, face);
+    return spec;
+}
+
+TEST(ChineseFonts, SongFaceOfTheWindowHasEveryGlyph)
+{
+    const SelectedFont song(WindowFont(L"宋体", GB2312_CHARSET));
     TEXTMETRICW metrics{};
     GetTextMetricsW(song.dc(), &metrics);
     EXPECT_EQ(metrics.tmCharSet, GB2312_CHARSET);
     EXPECT_EQ(song.FamilyName(), L"宋体") << "served under the name asked for, not a fallback";
     EXPECT_EQ(song.MissingGlyphs(programText), 0);
+}
+
+// The range box's face is one Debian has no font of: the session names one for it, as
+// Windows has one, rather than leave it to wine's fallback for the locale, under Chinese a
+// light Song face whose thin digits show grey.
+TEST(ChineseFonts, RangeBoxFaceIsServedUnderItsOwnNameAtNormalWeight)
+{
+    const SelectedFont range(WindowFont(L"MS Sans Serif", DEFAULT_CHARSET));
+    wchar_t face[LF_FACESIZE]{};
+    GetTextFaceW(range.dc(), LF_FACESIZE, face);
+    EXPECT_EQ(std::wstring(face), L"MS Sans Serif");
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(range.dc(), &metrics);
+    EXPECT_GE(metrics.tmWeight, FW_NORMAL);
+    EXPECT_EQ(range.MissingGlyphs(L"0123456789"), 0);
 }
 
 TEST(ChineseFonts, MessageBoxFaceHasEveryGlyph)

@@ -1,5 +1,6 @@
 #include "TSpinEdit.h"
 
+#include "CentredEdit.h"
 #include "FittedFont.h"
 #include "Operands.h"
 #include "Range.h"
@@ -28,6 +29,7 @@ TSpinEdit::TSpinEdit(const Appearance& appearance, layout::Bounds bounds, HWND p
                           0, parent, nullptr, instance, nullptr));
     SendMessageW(Handle(), EM_SETLIMITTEXT, WPARAM(maxLength), 0);
     SetWindowSubclass(Handle(), &TSpinEdit::FilterKeys, 0, 0);
+    CentreEditLine(Handle());
     upDown_ =
         CreateWindowExW(0, UPDOWN_CLASSW, L"",
                         WS_CHILD | WS_VISIBLE | UDS_ARROWKEYS | UDS_NOTHOUSANDS | UDS_HOTTRACK, 0,
