@@ -4,9 +4,13 @@
 
 namespace desktop {
 
+namespace {
+constexpr std::string_view Caption = "提示";
+} // namespace
+
 Notice NoticeFor(LauncherResult result)
 {
-    const std::string caption = "提示";
+    const std::string caption(Caption);
     switch (result) {
     case LauncherResult::Created:
         return {caption, "快捷方式己建立", NoticeIcon::Information};
@@ -20,6 +24,13 @@ Notice NoticeFor(LauncherResult result)
         break;
     }
     return {caption, "无法在桌面建立快捷方式：写入失败。", NoticeIcon::Warning};
+}
+
+Notice HowToAddNotice()
+{
+    return {std::string(Caption),
+            "请在浏览器的菜单中选择“添加到主屏幕”或“安装应用”，把本程序放到桌面上。",
+            NoticeIcon::Information};
 }
 
 } // namespace desktop

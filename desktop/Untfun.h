@@ -35,7 +35,14 @@ struct Notice
     NoticeIcon icon = NoticeIcon::Information;
 };
 
+// The caption of the notice's only button.
+inline constexpr std::string_view NoticeButtonText = "确定";
+
 Notice NoticeFor(LauncherResult result);
+
+// Where the launcher comes from the system itself (a browser that cannot be asked to
+// install the page): how the user adds it by hand.
+Notice HowToAddNotice();
 
 // Writes the launcher for exePath into desktopDir and says what to tell the user;
 // std::nullopt (nothing to say) when the program's file is gone.

@@ -1,5 +1,6 @@
 #include "Random.h"
 
+#include <cmath>
 #include <utility>
 
 #ifdef _WIN32
@@ -57,6 +58,20 @@ std::uint32_t ReadSystemClock()
 }
 
 #endif
+
+std::uint32_t ClockFromMilliseconds(double milliseconds)
+{
+    constexpr double Wrap = 4294967296.0;
+    const double nanoseconds = std::fmod(milliseconds * 1e6, Wrap);
+    return static_cast<std::uint32_t>(nanoseconds < 0 ? nanoseconds + Wrap : nanoseconds);
+}
+
+ClockReading CountingMillisecondClock(std::function<double()> milliseconds)
+{
+    return [milliseconds = std::move(milliseconds), readings = std::uint32_t(0)]() mutable {
+        return ClockFromMilliseconds(milliseconds()) + ++readings;
+    };
+}
 
 void Reseed()
 {

@@ -18,6 +18,15 @@ std::uint32_t Draw(std::uint32_t n);
 // Replaces the clock that Reseed reads; an empty function restores the real one.
 void SetClock(ClockReading clock);
 
+// A reading of a clock that counts milliseconds with a fraction (a web page's
+// performance.now()) as the low 32 bits of its nanoseconds, like the system clock's.
+std::uint32_t ClockFromMilliseconds(double milliseconds);
+
+// A clock that reads a millisecond clock as ClockFromMilliseconds does, plus the number of
+// readings so far. Browsers round performance.now() to 0.1 ms or coarser, so without the
+// count a retry that reseeds would draw the same number again until the clock ticks.
+ClockReading CountingMillisecondClock(std::function<double()> milliseconds);
+
 // The low 32 bits of the high-resolution clock (QueryPerformanceCounter on Windows,
 // the monotonic clock in nanoseconds elsewhere), or the millisecond tick count where
 // that clock cannot be read.

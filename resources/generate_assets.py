@@ -405,15 +405,16 @@ ICON_PALETTE = [
 ]
 
 
-def program_icon():
-    size, ss = 32, 8
+def icon_design(size, ss=8):
+    """The icon's drawing at size x size pixels, RGBA, see-through around the tile."""
     img, d = supersampled((size, size), ss, "RGBA", (0, 0, 0, 0))
+    unit = size * ss / 32
 
     def s(*v):
-        return [c * ss for c in v]
+        return [c * unit for c in v]
 
-    d.rounded_rectangle(s(1, 1, 31, 31), radius=7 * ss, fill=ICON_PALETTE[2])
-    d.rounded_rectangle(s(2.2, 2.2, 29.8, 29.8), radius=6 * ss, fill=ICON_PALETTE[1])
+    d.rounded_rectangle(s(1, 1, 31, 31), radius=7 * unit, fill=ICON_PALETTE[2])
+    d.rounded_rectangle(s(2.2, 2.2, 29.8, 29.8), radius=6 * unit, fill=ICON_PALETTE[1])
 
     def one(x):
         d.rectangle(s(x - 1.8, 8, x + 1.8, 24), fill=WHITE)
@@ -424,7 +425,12 @@ def program_icon():
     one(25.5)
     d.rectangle(s(12.4, 14.7, 19.6, 17.3), fill=ICON_PALETTE[4])
     d.rectangle(s(14.7, 12.4, 17.3, 19.6), fill=ICON_PALETTE[4])
-    img = img.resize((size, size), Image.BOX)
+    return img.resize((size, size), Image.BOX)
+
+
+def program_icon():
+    size = 32
+    img = icon_design(size)
 
     indices, mask = [], []
     for r, g, b, a in img.getdata():

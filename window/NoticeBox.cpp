@@ -18,7 +18,7 @@ void ShowMessageBox(const desktop::Notice& notice)
     QMessageBox box(BoxIcon(notice.icon), QString::fromStdString(notice.caption),
                     QString::fromStdString(notice.text), QMessageBox::Ok,
                     QApplication::activeWindow());
-    box.button(QMessageBox::Ok)->setText(QStringLiteral("确定"));
+    box.button(QMessageBox::Ok)->setText(QString::fromUtf8(desktop::NoticeButtonText));
     box.exec();
 }
 

@@ -65,3 +65,31 @@ TEST(Random, RealClockChangesBetweenReadings)
 }
 
 } // namespace
+
+TEST(Random, PageClockReadsAsNanosecondsWrappedTo32Bits)
+{
+    const struct
+    {
+        double milliseconds;
+        std::uint32_t reading;
+    } cases[] = {
+        {0, 0u},
+        {0.5, 500'000u},
+        {1234, 1'234'000'000u},
+        {5000, 705'032'704u}, // 5e9 - 2^32
+        {-1, 4'293'967'296u}, // a clock before its origin wraps as well
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(engine::ClockFromMilliseconds(c.milliseconds), c.reading) << c.milliseconds;
+}
+
+TEST(Random, CountingClockDiffersWithinOneTickOfTheMillisecondClock)
+{
+    const std::vector<double> ticks{2, 2, 2, 2.5};
+    std::size_t next = 0;
+    engine::ClockReading clock = engine::CountingMillisecondClock([&] { return ticks[next++]; });
+    std::vector<std::uint32_t> readings;
+    for (std::size_t i = 0; i < ticks.size(); ++i)
+        readings.push_back(clock());
+    EXPECT_EQ(readings, (std::vector<std::uint32_t>{2'000'001, 2'000'002, 2'000'003, 2'500'004}));
+}

@@ -1,0 +1,116 @@
+#!/usr/bin/python3
+"""The browser edition's figures: the site's transfer size (each file gzip'd), the first
+paint in headless Chromium against a floor page, and "出题" with the repaint after it.
+Usage: bench_web.py SITE_DIR; prints a table in the style of bench/README.md."""
+
+import gzip
+import os
+import shutil
+import statistics
+import sys
+import tempfile
+import time
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", "..", "tests", "web"))
+
+RUNS = 15
+QUESTIONS = 200
+BACKGROUND = os.path.join(HERE, "..", "..", "resources", "assets", "background.jpg")
+
+# The first contentful paint, once the page has one.
+FIRST_PAINT = """
+const done = arguments[arguments.length - 1];
+const look = () => {
+  const paint = performance.getEntriesByName('first-contentful-paint')[0];
+  if (paint && document.fonts.status === 'loaded') done(paint.startTime);
+  else setTimeout(look, 20);
+};
+look();
+"""
+
+# "出题" and the page's share of the repaint: from the click until style and layout are
+# done (forced at once), one question a frame. Rasterising is the compositor's, on its own
+# thread, and waiting for the next frame would only measure the frame rate.
+QUESTION = """
+const done = arguments[arguments.length - 1];
+const times = [];
+const one = () => {
+  const start = performance.now();
+  btn2.click();
+  document.getElementById('form').getBoundingClientRect();
+  getComputedStyle(lbl1).fontSize;
+  times.push(performance.now() - start);
+  if (times.length < arguments[0]) requestAnimationFrame(one); else done(times);
+};
+one();
+"""
+
+
+def transfer_size(site):
+    total = 0
+    for name in sorted(os.listdir(site)):
+        with open(os.path.join(site, name), "rb") as f:
+            total += len(gzip.compress(f.read(), 9))
+    return total
+
+
+def first_paints(driver, url):
+    driver.execute_cdp_cmd("Network.enable", {})
+    driver.execute_cdp_cmd("Network.setCacheDisabled", {"cacheDisabled": True})
+    driver.execute_cdp_cmd("Network.setBypassServiceWorker", {"bypass": True})
+    driver.get(url)
+    return driver.execute_async_script(FIRST_PAINT)
+
+
+def row(name, unit, values, target=""):
+    values = [values] if not isinstance(values, list) else values
+    cells = [statistics.median(values), min(values), max(values)]
+    print("| %-40s | %-5s | %8.3g | %8.3g | %8.3g | %-14s |" % ((name, unit) + tuple(cells)
+                                                              + (target,)))
+
+
+def main():
+    import test_page as pages
+    site = sys.argv[1]
+    root = tempfile.mkdtemp(prefix="tolvi-bench-")
+    shutil.copytree(site, root, dirs_exist_ok=True)
+    shutil.copyfile(os.path.join(HERE, "floor.html"), os.path.join(root, "floor.html"))
+    shutil.copyfile(BACKGROUND, os.path.join(root, "floor-background.jpg"))
+    server = pages.Server(root)
+    profile = tempfile.mkdtemp(prefix="tolvi-chromium-")
+    driver = pages.chromium(profile)
+    driver.set_script_timeout(120)
+    try:
+        page, floor = [], []
+        first_paints(driver, server.url + "floor.html")  # the browser's own warm-up
+        for _ in range(RUNS):
+            page.append(first_paints(driver, server.url))
+            floor.append(first_paints(driver, server.url + "floor.html"))
+        ratios = [p / f for p, f in zip(page, floor)]
+        driver.get(server.url)
+        time.sleep(1)
+        asks = driver.execute_async_script(QUESTION, QUESTIONS)
+    finally:
+        driver.quit()
+        server.stop()
+        shutil.rmtree(profile, ignore_errors=True)
+        shutil.rmtree(root, ignore_errors=True)
+
+    size = transfer_size(site) / 1024
+    print("| measure                                  | unit  |   median |      min |      max | target         |")
+    print("|------------------------------------------|-------|----------|----------|----------|----------------|")
+    row("site transfer size, files gzip'd", "KiB", size,
+        "<= 256 " + ("met" if size <= 256 else "MISSED"))
+    row("first contentful paint: page", "ms", page)
+    row("first contentful paint: floor", "ms", floor)
+    ratio = statistics.median(ratios)
+    row("first contentful paint: page/floor", "x", ratios,
+        "<= 1.3 " + ("met" if ratio <= 1.3 else "MISSED"))
+    ask = statistics.median(asks)
+    row("出题 + style and layout", "ms", asks, "< 4 " + ("met" if ask < 4 else "MISSED"))
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,434 @@
+"""The browser edition in headless Chromium through chromedriver: the site in $TOLVI_SITE
+served over HTTP as scripts/run-web serves it, questions checked against the core compiled
+for node ($TOLVI_SCRIPTED_QUESTION)."""
+
+import contextlib
+import functools
+import http.server
+import io
+import os
+import shutil
+import subprocess
+import tempfile
+import threading
+import time
+import unittest
+import wave
+
+from PIL import Image
+from selenium import webdriver
+from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.by import By
+from selenium.webdriver.common.keys import Keys
+from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.support.ui import WebDriverWait
+
+SITE = os.environ.get("TOLVI_SITE", "")
+SCRIPTED_QUESTION = os.environ.get("TOLVI_SCRIPTED_QUESTION", "")
+ASSETS = os.path.join(os.path.dirname(__file__), "..", "..", "resources", "assets")
+
+# Before the page's own script runs: records every sound the page starts and stops.
+SOUND_SPY = """
+// Whether the browser offers to install the page depends on its own heuristics: the tests
+// hand the page an offer of their own where they want one.
+window.addEventListener('beforeinstallprompt', (e) => {
+  if (e.isTrusted) e.stopImmediatePropagation();
+}, true);
+window.soundLog = [];
+const start = AudioBufferSourceNode.prototype.start;
+AudioBufferSourceNode.prototype.start = function (...args) {
+  soundLog.push(['start', this.buffer.duration]);
+  return start.apply(this, args);
+};
+const stop = AudioBufferSourceNode.prototype.stop;
+AudioBufferSourceNode.prototype.stop = function (...args) {
+  soundLog.push(['stop']);
+  return stop.apply(this, args);
+};
+"""
+
+
+def wave_seconds(name):
+    with wave.open(os.path.join(ASSETS, name)) as w:
+        return w.getnframes() / w.getframerate()
+
+
+class QuietHandler(http.server.SimpleHTTPRequestHandler):
+    def log_message(self, *args):
+        pass
+
+
+class Server:
+    """python3 -m http.server's handler on a free port, in a thread."""
+
+    def __init__(self, root):
+        handler = functools.partial(QuietHandler, directory=root)
+        self.httpd = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+        self.url = "http://127.0.0.1:%d/" % self.httpd.server_address[1]
+        self.thread = threading.Thread(target=self.httpd.serve_forever, daemon=True)
+        self.thread.start()
+
+    def stop(self):
+        self.httpd.shutdown()
+        self.httpd.server_close()
+
+
+def chromium(profile, width=1092, height=724, scale=1, touch=False):
+    options = webdriver.ChromeOptions()
+    options.binary_location = "/usr/bin/chromium"
+    for flag in ("--headless=new", "--no-sandbox", "--disable-background-networking",
+                 "--disable-component-update", "--disable-sync", "--no-first-run",
+                 "--disable-quic", "--autoplay-policy=user-gesture-required",
+                 "--user-data-dir=" + profile):
+        options.add_argument(flag)
+    driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
+    driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+        "width": width, "height": height, "deviceScaleFactor": scale, "mobile": touch})
+    if touch:
+        driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled",
+                               {"enabled": True, "maxTouchPoints": 5})
+    driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": SOUND_SPY})
+    return driver
+
+
+class Page(unittest.TestCase):
+    """One browser and one server for the class; a fresh page for each test."""
+
+    viewport = {}
+
+    @classmethod
+    def setUpClass(cls):
+        cls.profile = tempfile.mkdtemp(prefix="tolvi-chromium-")
+        cls.server = Server(SITE)
+        cls.driver = chromium(cls.profile, **cls.viewport)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.driver.quit()
+        cls.server.stop()
+        shutil.rmtree(cls.profile, ignore_errors=True)
+
+    def setUp(self):
+        self.open()
+
+    def open(self):
+        self.driver.get(self.server.url)
+        self.wait_for("return document.getElementById('btn2') !== null")
+
+    def wait_for(self, script, timeout=20):
+        WebDriverWait(self.driver, timeout).until(lambda d: d.execute_script(script))
+
+    def js(self, script, *args):
+        return self.driver.execute_script(script, *args)
+
+    def by_id(self, name):
+        return self.driver.find_element(By.ID, name)
+
+    def equation(self):
+        return [self.by_id(name).text for name in ("lbl1", "lbl2", "lbl3", "lbl4", "lbl5")]
+
+    def choices(self):
+        return self.js("return [...document.querySelectorAll('#rg3 label')]"
+                       ".map(l => l.textContent)")
+
+    def answer_label(self, text):
+        return self.js("return [...document.querySelectorAll('#rg3 label')]"
+                       ".find(l => l.textContent === arguments[0])", text)
+
+    def operation(self, tag):
+        self.driver.find_elements(By.CSS_SELECTOR, "input[name=operation]")[tag].click()
+
+    def set_range(self, text):
+        box = self.by_id("SpinEdit1")
+        box.clear()
+        box.send_keys(text)
+
+    def script_clock(self, start, step):
+        self.js("let t = arguments[0]; performance.now = () => (t += arguments[1]);",
+                start, step)
+
+    @staticmethod
+    def core_question(start, step, tag, n):
+        """Left, right and the six choices from practice::AskQuestion on the same clock."""
+        return subprocess.run(
+            ["node", "--no-experimental-fetch", SCRIPTED_QUESTION, str(start), str(step),
+             str(tag), str(n)], check=True, capture_output=True, text=True).stdout.split()
+
+    def sounds(self):
+        return self.js("return soundLog")
+
+    def red_pixels(self, element):
+        image = Image.open(io.BytesIO(element.screenshot_as_png)).convert("RGB")
+        return {(x, y) for x in range(image.width) for y in range(image.height)
+                if image.getpixel((x, y))[0] > 200 and max(image.getpixel((x, y))[1:]) < 90}
+
+
+class DesktopPage(Page):
+
+    def test_scripted_clock_gives_the_core_question(self):
+        for tag, sign in enumerate(["+", "-", "×", "÷"]):
+            with self.subTest(tag=tag):
+                self.open()  # the page's clock counts its readings from the start
+                self.operation(tag)
+                self.set_range("23")
+                self.script_clock(1000 + tag, 1.25)
+                self.by_id("btn2").click()
+                expected = self.core_question(1000 + tag, 1.25, tag, 23)
+                self.assertEqual(self.equation(), [expected[0], sign, expected[1], "=", "?"])
+                self.assertEqual(self.choices(), expected[2:])
+                marks = self.js("return [pb1, pb2].map(p => p.querySelectorAll('img').length)")
+                self.assertEqual(marks, [min(int(v), 21) for v in expected[:2]])
+
+    def test_right_then_wrong_pick_shows_tick_and_cross_and_sounds(self):
+        self.script_clock(500, 0.75)
+        self.by_id("btn2").click()
+        left, _, right, _, _ = self.equation()
+        answer = str(int(left) + int(right))
+        wrong = next(c for c in self.choices() if c != answer)
+
+        self.answer_label(answer).click()
+        self.assertEqual(self.by_id("lbl5").text, answer)
+        tick = self.red_pixels(self.by_id("Image1"))
+        self.answer_label(wrong).click()
+        self.assertEqual(self.by_id("lbl5").text, wrong)
+        cross = self.red_pixels(self.by_id("Image1"))
+
+        self.assertGreater(len(tick), 100)
+        self.assertGreater(len(cross), 100)
+        self.assertGreater(len(tick ^ cross), 100)  # two different marks
+        # The picture's white is see-through: the sky shows in its corner, not white.
+        corner = Image.open(io.BytesIO(self.by_id("Image1").screenshot_as_png)).getpixel((2, 2))
+        self.assertNotEqual(corner[:3], (255, 255, 255))
+        self.wait_for("return soundLog.length === 3")
+        log = self.sounds()
+        self.assertEqual(log[0][0], "start")
+        self.assertAlmostEqual(log[0][1], wave_seconds("right.wav"), places=2)
+        self.assertEqual(log[1], ["stop"])  # the right sound cut off by the wrong one
+        self.assertAlmostEqual(log[2][1], wave_seconds("wrong.wav"), places=2)
+        self.assertIn(self.by_id("Image1").get_attribute("hidden"), (None, "false"))
+        self.assertEqual(self.js("return document.querySelector('[aria-live]').textContent"), "错")
+
+    def test_new_question_clears_the_pick(self):
+        self.by_id("btn2").click()
+        self.driver.find_elements(By.CSS_SELECTOR, "#rg3 label")[0].click()
+        self.by_id("btn2").click()
+        self.assertEqual(self.by_id("lbl5").text, "?")
+        self.assertTrue(self.js("return Image1.hidden"))
+        self.assertEqual(self.js("return document.querySelector('[aria-live]').textContent"), "")
+        self.assertFalse(self.js("return [...document.querySelectorAll('#rg3 input')]"
+                                 ".some(i => i.checked)"))
+
+    def test_enter_asks_with_the_range_the_box_stands_for(self):
+        # The box drops what it does not take as it is typed: a minus sign, letters, spaces.
+        cases = [("", "1"), ("0", "1"), ("1", "1"), ("1000", "1000"), ("9999", "1000"),
+                 ("５０", "50"), ("-5", "5"), ("abc", "1"), (" 7", "7"), ("12345", "1000")]
+        for typed, shown in cases:
+            with self.subTest(typed=typed):
+                self.set_range(typed)
+                self.by_id("SpinEdit1").send_keys(Keys.ENTER)
+                self.assertEqual(self.by_id("lbl5").text, "?")
+                self.assertEqual(self.by_id("SpinEdit1").get_attribute("value"), shown)
+                left, right = int(self.by_id("lbl1").text), int(self.by_id("lbl3").text)
+                self.assertTrue(1 <= left <= int(shown) and 1 <= right <= int(shown))
+
+    def test_enter_anywhere_asks_once(self):
+        expected = self.core_question(700, 0.5, 0, 5)
+        for focus in ("btn2", "RadioButton", "rg3Item"):
+            with self.subTest(focus=focus):
+                self.open()
+                self.js("document.querySelector(arguments[0]).focus()",
+                        {"btn2": "#btn2", "RadioButton": "input[name=operation]",
+                         "rg3Item": "input[name=answer]"}[focus])
+                self.script_clock(700, 0.5)
+                ActionChains(self.driver).send_keys(Keys.ENTER).perform()
+                # A second question would have read the clock on from where this one stopped.
+                self.assertEqual(self.equation(), [expected[0], "+", expected[1], "=", "?"])
+
+    def test_numbers_shrink_to_fit(self):
+        self.set_range("1000")
+        self.operation(2)
+        self.by_id("btn2").click()
+        sizes = self.js("return [lbl1, lbl3].map(l => parseFloat(l.style.fontSize))")
+        widths = self.js("return [lbl1, lbl3].map(l => l.scrollWidth)")
+        self.assertTrue(all(size < 67 for size in sizes) or any(w <= 73 for w in widths))
+        self.assertTrue(all(width <= 73 for width in widths), widths)
+
+    def test_menu_on_the_picture_and_the_notice(self):
+        ActionChains(self.driver).context_click(self.by_id("img1")).perform()
+        menu = self.by_id("pm1")
+        self.assertTrue(menu.is_displayed())
+        self.assertEqual([self.by_id("N1").text, self.by_id("N3").text], ["永在最前", "桌面快捷"])
+        has_pip = self.js("return 'documentPictureInPicture' in window")
+        self.assertEqual(self.by_id("N1").is_enabled(), has_pip)
+        ActionChains(self.driver).send_keys(Keys.ESCAPE).perform()
+        self.assertFalse(menu.is_displayed())
+
+        ActionChains(self.driver).context_click(self.by_id("rg3")).perform()
+        self.by_id("N3").click()
+        notice = self.by_id("notice")
+        self.assertTrue(notice.is_displayed())
+        self.assertEqual(notice.find_element(By.CLASS_NAME, "title").text, "提示")
+        self.assertIn("添加到主屏幕", notice.text)
+        ActionChains(self.driver).send_keys(Keys.ESCAPE).perform()
+        self.assertFalse(notice.is_displayed())
+
+        ActionChains(self.driver).context_click(self.by_id("img1")).perform()
+        self.by_id("N3").click()
+        notice.find_element(By.CLASS_NAME, "ok").click()
+        self.assertFalse(notice.is_displayed())
+
+    def test_always_on_top_moves_the_practice_and_back(self):
+        if not self.js("return 'documentPictureInPicture' in window"):
+            self.skipTest("this Chromium has no Document Picture-in-Picture")
+        ActionChains(self.driver).context_click(self.by_id("img1")).perform()
+        self.by_id("N1").click()
+        self.wait_for("return documentPictureInPicture.window !== null")
+        on_top = self.js("""const w = documentPictureInPicture.window;
+            const form = w.document.getElementById('form');
+            return [document.getElementById('form') === null, form !== null,
+                    w.document.getElementById('N1').getAttribute('aria-checked'),
+                    form.getBoundingClientRect().right <= w.innerWidth + 0.01]""")
+        self.assertEqual(on_top, [True, True, "true", True])
+        self.js("documentPictureInPicture.window.close()")
+        self.wait_for("return document.getElementById('form') !== null")
+        self.assertEqual(self.by_id("N1").get_attribute("aria-checked"), "false")
+        self.by_id("btn2").click()
+        self.assertEqual(self.by_id("lbl5").text, "?")
+
+    def test_install_offer_then_installed(self):
+        self.js("""const offer = new Event('beforeinstallprompt', {cancelable: true});
+            offer.prompt = () => { window.prompted = true; };
+            offer.userChoice = Promise.resolve({outcome: 'accepted'});
+            window.dispatchEvent(offer);""")
+        texts = []
+        for _ in range(2):
+            ActionChains(self.driver).context_click(self.by_id("img1")).perform()
+            self.by_id("N3").click()
+            self.wait_for("return notice.open")
+            texts.append(self.by_id("noticeText").text)
+            self.js("notice.close()")
+        self.assertTrue(self.js("return window.prompted"))
+        self.assertEqual(texts, ["快捷方式己建立", "快捷方式己存在,不能重复建立"])
+
+    def test_installed_page_says_the_shortcut_exists(self):
+        self.js("window.matchMedia = () => ({matches: true})")
+        ActionChains(self.driver).context_click(self.by_id("img1")).perform()
+        self.by_id("N3").click()
+        self.assertIn("快捷方式己存在,不能重复建立", self.by_id("notice").text)
+
+    def test_window_reads_as_form_controls(self):
+        self.assertEqual(self.driver.title, "少儿数学软件-Mavrin软件工作室")
+        names = self.js("""return [...document.querySelectorAll('input, button, fieldset, [role]')]
+            .filter(e => !e.closest('[hidden], dialog:not([open])'))
+            .map(e => e.getAttribute('aria-label') || (e.labels ? e.labels[0].textContent : ''))""")
+        self.assertEqual(names, ["运算范围", "运算方式", "加(+)", "减(-)", "乘(×)", "除(÷)",
+                                 "上排灯泡: 0", "下排灯泡: 0", "", "得数",
+                                 "1", "2", "3", "4", "5", "6", "出题"])
+        self.assertEqual(self.by_id("SpinEdit1").get_attribute("inputmode"), "numeric")
+        self.assertEqual(self.js("return document.querySelector('[aria-live]') !== null"), True)
+
+    def test_offline_reload_comes_from_the_service_worker(self):
+        self.wait_for("return navigator.serviceWorker.controller !== null"
+                      " || (location.reload(), false)", timeout=30)
+        self.server.stop()
+        try:
+            self.open()
+            self.by_id("btn2").click()
+            self.assertEqual(self.by_id("lbl5").text, "?")
+            self.assertTrue(self.js("return !!navigator.serviceWorker.controller"))
+        finally:
+            self.server = Server(SITE)  # for any test after this one
+            type(self).server = self.server
+
+
+class PhonePage(Page):
+    viewport = {"width": 390, "height": 844, "scale": 3, "touch": True}
+
+    def tap(self, element):
+        box = self.js("const r = arguments[0].getBoundingClientRect();"
+                      "return [r.left + r.width / 2, r.top + r.height / 2]", element)
+        point = [{"x": box[0], "y": box[1]}]
+        self.driver.execute_cdp_cmd("Input.dispatchTouchEvent",
+                                    {"type": "touchStart", "touchPoints": point})
+        self.driver.execute_cdp_cmd("Input.dispatchTouchEvent",
+                                    {"type": "touchEnd", "touchPoints": []})
+
+    def test_whole_box_fits_without_scrolling(self):
+        fit = self.js("""const r = document.getElementById('form').getBoundingClientRect();
+            return [r.left, r.top, r.right, r.bottom, innerWidth, innerHeight,
+                    document.documentElement.scrollWidth, document.documentElement.scrollHeight]""")
+        left, top, right, bottom, width, height, scroll_width, scroll_height = fit
+        self.assertGreaterEqual(left, 0)
+        self.assertGreaterEqual(top, 0)
+        self.assertLessEqual(right, width + 0.01)
+        self.assertLessEqual(bottom, height + 0.01)
+        self.assertAlmostEqual(right - left, width, delta=1)  # as wide as the phone
+        self.assertLessEqual(scroll_width, width)
+        self.assertLessEqual(scroll_height, height)
+
+    def test_tap_asks_and_picks(self):
+        self.tap(self.by_id("btn2"))
+        self.assertEqual(self.by_id("lbl5").text, "?")
+        label = self.driver.find_elements(By.CSS_SELECTOR, "#rg3 label")[2]
+        self.tap(label)
+        self.assertEqual(self.by_id("lbl5").text, label.text)
+        self.assertFalse(self.js("return Image1.hidden"))
+        self.wait_for("return soundLog.some(s => s[0] === 'start')")
+
+    def test_long_press_opens_the_menu(self):
+        box = self.js("const r = img1.getBoundingClientRect();"
+                      "return [r.left + 40, r.top + 40]")
+        point = [{"x": box[0], "y": box[1]}]
+        self.driver.execute_cdp_cmd("Input.dispatchTouchEvent",
+                                    {"type": "touchStart", "touchPoints": point})
+        time.sleep(1)
+        self.driver.execute_cdp_cmd("Input.dispatchTouchEvent",
+                                    {"type": "touchEnd", "touchPoints": []})
+        self.assertTrue(self.by_id("pm1").is_displayed())
+
+
+class Failure(unittest.TestCase):
+    """A site with a file missing, and a browser without WebAssembly."""
+
+    def setUp(self):
+        self.profile = tempfile.mkdtemp(prefix="tolvi-chromium-")
+        self.root = tempfile.mkdtemp(prefix="tolvi-site-")
+        shutil.copytree(SITE, self.root, dirs_exist_ok=True)
+        os.remove(os.path.join(self.root, "sw.js"))  # so nothing is kept between cases
+        self.server = Server(self.root)
+        self.driver = chromium(self.profile)
+        self.driver.execute_cdp_cmd("Network.enable", {})
+        self.driver.execute_cdp_cmd("Network.setCacheDisabled", {"cacheDisabled": True})
+
+    def tearDown(self):
+        self.driver.quit()
+        self.server.stop()
+        shutil.rmtree(self.profile, ignore_errors=True)
+        shutil.rmtree(self.root, ignore_errors=True)
+
+    def failure_text(self):
+        WebDriverWait(self.driver, 20).until(
+            lambda d: d.find_element(By.ID, "failure").is_displayed())
+        return self.driver.find_element(By.ID, "failure").text
+
+    def test_missing_file_is_named(self):
+        for name in ("tolvi.wasm", "tolvi.js", "song.woff2"):
+            with self.subTest(name=name):
+                moved = os.path.join(self.root, name)
+                os.rename(moved, moved + ".away")
+                try:
+                    self.driver.get(self.server.url)
+                    self.assertIn(name, self.failure_text())
+                    self.assertIn("重新加载", self.failure_text())
+                finally:
+                    os.rename(moved + ".away", moved)
+
+    def test_no_webassembly(self):
+        self.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument",
+                                    {"source": "delete window.WebAssembly;"})
+        self.driver.get(self.server.url)
+        self.assertIn("WebAssembly", self.failure_text())
+
+
+if __name__ == "__main__":
+    unittest.main()

@@ -1,0 +1,92 @@
+#include "Dom.h"
+
+namespace web {
+
+val Document()
+{
+    return val::global("document");
+}
+
+val Window()
+{
+    return val::global("window");
+}
+
+val Utf8(std::string_view text)
+{
+    return val(std::string(text));
+}
+
+val Append(val parent, std::string_view tag, std::string_view className)
+{
+    val element = parent["ownerDocument"].call<val>("createElement", Utf8(tag));
+    if (!className.empty())
+        element.set("className", Utf8(className));
+    parent.call<void>("appendChild", element);
+    return element;
+}
+
+val Place(val parent, std::string_view tag, const layout::Bounds& bounds,
+          std::string_view className)
+{
+    val element = Append(parent, tag, className);
+    element["classList"].call<void>("add", Utf8("placed"));
+    SetStyle(element, "left", Px(bounds.left));
+    SetStyle(element, "top", Px(bounds.top));
+    SetStyle(element, "width", Px(bounds.width));
+    SetStyle(element, "height", Px(bounds.height));
+    return element;
+}
+
+val Named(val element, std::string_view id)
+{
+    element.set("id", Utf8(id));
+    return element;
+}
+
+val MemoryCanvas(int width, int height)
+{
+    val canvas = Document().call<val>("createElement", Utf8("canvas"));
+    canvas.set("width", width);
+    canvas.set("height", height);
+    val options = val::object();
+    options.set("willReadFrequently", true);
+    return canvas.call<val>("getContext", Utf8("2d"), options);
+}
+
+void SetText(val element, std::string_view text)
+{
+    element.set("textContent", Utf8(text));
+}
+
+void SetAttribute(val element, std::string_view name, std::string_view value)
+{
+    element.call<void>("setAttribute", Utf8(name), Utf8(value));
+}
+
+void SetStyle(val element, std::string_view property, std::string_view value)
+{
+    element["style"].call<void>("setProperty", Utf8(property), Utf8(value));
+}
+
+std::string Px(int pixels)
+{
+    return std::to_string(pixels) + "px";
+}
+
+void On(val target, std::string_view event, std::string_view handler)
+{
+    target.call<void>("addEventListener", Utf8(event),
+                      val::module_property(std::string(handler).c_str()));
+}
+
+std::string MenuText(std::string_view caption)
+{
+    std::string text;
+    for (char c : caption)
+        if (c != '&')
+            text += c;
+    return text;
+}
+
+} // namespace web

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "Pixels.h"
+#include "StoredResources.h"
+
+#include <string>
+#include <string_view>
+
+// The stored pictures as addresses the page's <img> elements show.
+namespace web {
+
+// A PNG of the pixels, drawn through a canvas, as a data: address; empty for no pixels.
+std::string PictureUrl(const resources::Pixels& pixels);
+
+// The bytes as they are (a JPEG or PNG the browser decodes), as a blob: address.
+std::string BlobUrl(resources::Bytes bytes, std::string_view mimeType);
+
+} // namespace web

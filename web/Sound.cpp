@@ -1,0 +1,81 @@
+#include "Sound.h"
+
+#include "Dom.h"
+
+#include <string_view>
+
+namespace web {
+
+namespace {
+
+constexpr std::array<std::string_view, 2> SoundNames{resources::names::Right,
+                                                     resources::names::Wrong};
+
+int IndexOf(practice::Sound sound)
+{
+    return sound == practice::Sound::Right ? 0 : 1;
+}
+
+val ArrayBuffer(resources::Bytes bytes)
+{
+    val copy =
+        val::global("Uint8Array").new_(emscripten::typed_memory_view(bytes.size(), bytes.data()));
+    return copy.call<val>("slice")["buffer"];
+}
+
+} // namespace
+
+WebSound::WebSound()
+{
+    val constructor = val::global("AudioContext");
+    if (constructor.isUndefined())
+        constructor = val::global("webkitAudioContext");
+    if (constructor.isUndefined())
+        return;
+    context_ = constructor.new_();
+    for (int index = 0; index < int(SoundNames.size()); ++index) {
+        const resources::Bytes bytes =
+            resources::StoredBytes(SoundNames[std::size_t(index)], resources::names::WaveType);
+        if (bytes.empty())
+            continue;
+        val done = val::module_property("soundDecoded").call<val>("bind", val::null(), index);
+        context_.call<val>("decodeAudioData", ArrayBuffer(bytes)).call<void>("then", done);
+    }
+}
+
+void WebSound::Decoded(int index, val buffer)
+{
+    buffers_.at(std::size_t(index)) = buffer;
+    if (pending_ == index) {
+        pending_ = -1;
+        Start(index);
+    }
+}
+
+void WebSound::Play(practice::Sound sound)
+{
+    if (context_.isUndefined())
+        return;
+    if (context_["state"].as<std::string>() != "running")
+        context_.call<void>("resume");
+    if (!current_.isUndefined()) {
+        current_.call<void>("stop");
+        current_ = val::undefined();
+    }
+    const int index = IndexOf(sound);
+    if (buffers_[std::size_t(index)].isUndefined())
+        pending_ = index;
+    else
+        Start(index);
+}
+
+void WebSound::Start(int index)
+{
+    val source = context_.call<val>("createBufferSource");
+    source.set("buffer", buffers_[std::size_t(index)]);
+    source.call<void>("connect", context_["destination"]);
+    source.call<void>("start");
+    current_ = source;
+}
+
+} // namespace web

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "Pick.h"
+#include "StoredResources.h"
+
+#include <emscripten/val.h>
+
+#include <array>
+
+namespace web {
+
+// The feedback sounds through Web Audio: each stored WAVE decoded once at start, and a new
+// sound cutting off the one still playing, as the desktop programs' players do.
+class WebSound
+{
+public:
+    // Starts decoding both sounds; decoded buffers come back through Decoded.
+    WebSound();
+
+    void Decoded(int index, emscripten::val buffer);
+    // Browsers keep sound off until the user first touches the page; a pick is such a touch.
+    void Play(practice::Sound sound);
+
+private:
+    void Start(int index);
+
+    emscripten::val context_ = emscripten::val::undefined();
+    std::array<emscripten::val, 2> buffers_{emscripten::val::undefined(),
+                                            emscripten::val::undefined()};
+    emscripten::val current_ = emscripten::val::undefined();
+    int pending_ = -1; // a sound asked for before it was decoded
+};
+
+} // namespace web

@@ -1,0 +1,111 @@
+#pragma once
+
+#include "Accessible.h"
+#include "Layout.h"
+#include "Operands.h"
+#include "Sound.h"
+#include "Untfun.h"
+
+#include <emscripten/val.h>
+
+#include <array>
+#include <optional>
+#include <string>
+
+// The page's only window: the same design box as the desktop programs, made of DOM
+// elements, scaled as a whole to fit the browser's viewport.
+class TFrmmath
+{
+public:
+    using val = emscripten::val;
+
+    // Builds the window inside `host` (an element of the page) and shows it.
+    explicit TFrmmath(val host);
+
+    val pnl1 = val::undefined();
+    val GroupBox1 = val::undefined();
+    val Label1 = val::undefined();
+    val Label2 = val::undefined();
+    val Bevel1 = val::undefined();
+    std::array<val, 4> RadioButtons{val::undefined(), val::undefined(), val::undefined(),
+                                    val::undefined()};
+    val SpinEdit1 = val::undefined();
+    val pnl2 = val::undefined();
+    val img1 = val::undefined();
+    val lbl1 = val::undefined();
+    val lbl2 = val::undefined();
+    val lbl3 = val::undefined();
+    val lbl4 = val::undefined();
+    val lbl5 = val::undefined();
+    val pb1 = val::undefined();
+    val pb2 = val::undefined();
+    val Image1 = val::undefined();
+    val pnl3 = val::undefined();
+    val rg3 = val::undefined();
+    std::array<val, 6> rg3Items{val::undefined(), val::undefined(), val::undefined(),
+                                val::undefined(), val::undefined(), val::undefined()};
+    val pnl4 = val::undefined();
+    val btn2 = val::undefined();
+    val pm1 = val::undefined();
+    val N1 = val::undefined();
+    val N3 = val::undefined();
+
+    void btn2Click();
+    void rg3Click();
+    void RadioButton1Click(val Sender);
+    void SpinEdit1Change();
+    void N1Click();
+    void N3Click();
+
+    // The page's own events, which the desktop windows get from their systems.
+    void Resized();
+    void KeyDown(val event);
+    void PopupMenu(val event);
+    void LongPressStarted(val event);
+    void LongPressEnded();
+    void LongPressFired(double clientX, double clientY) { ShowMenuAt(clientX, clientY); }
+    void PointerDown(val event);
+    void SoundDecoded(int index, val buffer) { sound_.Decoded(index, buffer); }
+    void AlwaysOnTopOpened(val window);
+    void AlwaysOnTopClosed();
+    void InstallPromptReady(val event);
+    void InstallChoice(val choice);
+    void AppInstalled() { installed_ = true; }
+    void CloseNotice();
+
+private:
+    bool FormCreate();
+    void CreateTopBar();
+    void CreateQuestionArea();
+    void CreateAnswerPanel();
+    void CreatePopupMenu();
+    void CreateNoticeBox();
+    void ListenTo(val window);
+    val OperationButton(int tag);
+    val AnswerItem(int index);
+    void SetNumber(val label, accessible::Part part, const std::string& text);
+    void SetMarks(val strip, int count);
+    void ShowMenuAt(double clientX, double clientY);
+    void HideMenu();
+    void ShowNotice(const desktop::Notice& notice);
+    std::optional<engine::Operation> CheckedOperation() const;
+
+    val form_ = val::undefined();
+    val operations_ = val::undefined();
+    val host_ = val::undefined();        // where the form sits when not always on top
+    val window_ = val::undefined();      // the window the form is shown in
+    val alwaysOnTop_ = val::undefined(); // the Picture-in-Picture window, while open
+    val notice_ = val::undefined();
+    val noticeCaption_ = val::undefined();
+    val noticeText_ = val::undefined();
+    val spoken_ = val::undefined();
+    val measure_ = val::undefined(); // a canvas context that measures the numbers
+    val installPrompt_ = val::undefined();
+    val longPress_ = val::undefined();
+    std::string yesUrl_;
+    std::string noUrl_;
+    val lightUrl_ = val::undefined(); // kept in JavaScript: each mark shows it
+    double scale_ = 1;
+    bool installed_ = false;
+    web::WebSound sound_;
+};

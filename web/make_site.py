@@ -1,0 +1,139 @@
+#!/usr/bin/python3
+"""Writes the browser edition's static site: the page and its loader, the compiled window,
+the Song face cut down to the characters the page shows (with its licence), the manifest
+with icons drawn from the program's icon design, and a service worker whose cache is named
+by the hash of everything else."""
+
+import argparse
+import hashlib
+import io
+import json
+import os
+import shutil
+import subprocess
+import sys
+
+from fontTools import subset
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", "resources"))
+import generate_assets  # noqa: E402  (the icon's drawing)
+
+SONG = "/usr/share/fonts/truetype/arphic/uming.ttc"
+SONG_LICENCE = "/usr/share/doc/fonts-arphic-uming/copyright"
+TILE = "#%02x%02x%02x" % generate_assets.ICON_PALETTE[1]
+
+
+def shown_texts(texts_program):
+    env = dict(os.environ, NODE_PATH="/usr/share/nodejs")
+    out = subprocess.run(["node", "--no-experimental-fetch", texts_program], env=env,
+                         check=True, capture_output=True, text=True).stdout
+    caption, characters = out.split("\n")[:2]
+    return caption, "".join(sorted(set(characters)))
+
+
+def song_subset(characters, path):
+    options = subset.Options()
+    options.flavor = "woff2"
+    options.font_number = 0
+    options.layout_features = ["*"]
+    options.name_IDs = ["*"]
+    options.notdef_outline = True
+    font = subset.load_font(SONG, options, dontLoadGlyphNames=True)
+    subsetter = subset.Subsetter(options)
+    subsetter.populate(text=characters)
+    subsetter.subset(font)
+    subset.save_font(font, path, options)
+
+
+def png(image):
+    data = io.BytesIO()
+    image.save(data, "PNG", optimize=True)
+    return data.getvalue()
+
+
+def icons(out):
+    from PIL import Image
+    for size in (192, 512):
+        with open(os.path.join(out, f"icon-{size}.png"), "wb") as f:
+            f.write(png(generate_assets.icon_design(size, 2)))
+    # A maskable icon is cut to any shape inside its middle 80%: the design sits in the
+    # middle 70% on the tile's colour.
+    size, inner = 512, 358
+    tile = Image.new("RGBA", (size, size), generate_assets.ICON_PALETTE[1] + (255,))
+    design = generate_assets.icon_design(inner, 2)
+    tile.alpha_composite(design, ((size - inner) // 2, (size - inner) // 2))
+    with open(os.path.join(out, "icon-maskable-512.png"), "wb") as f:
+        f.write(png(tile))
+
+
+def manifest(name, caption):
+    return {
+        "name": name,
+        "short_name": name,
+        "description": caption,
+        "lang": "zh-CN",
+        "dir": "ltr",
+        "start_url": "./",
+        "scope": "./",
+        "display": "standalone",
+        "orientation": "any",
+        "background_color": TILE,
+        "theme_color": TILE,
+        "icons": [
+            {"src": "icon-192.png", "sizes": "192x192", "type": "image/png", "purpose": "any"},
+            {"src": "icon-512.png", "sizes": "512x512", "type": "image/png", "purpose": "any"},
+            {"src": "icon-maskable-512.png", "sizes": "512x512", "type": "image/png",
+             "purpose": "maskable"},
+        ],
+    }
+
+
+def html_escape(text):
+    return text.replace("&", "&amp;").replace("<", "&lt;").replace(">", "&gt;")
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    for arg in ("program", "texts", "sources", "name", "out"):
+        parser.add_argument("--" + arg, required=True)
+    args = parser.parse_args()
+
+    staging = args.out + ".new"
+    shutil.rmtree(staging, ignore_errors=True)
+    os.makedirs(staging)
+    caption, characters = shown_texts(args.texts)
+
+    for name in ("tolvi.js", "tolvi.wasm"):
+        shutil.copyfile(os.path.join(args.program, name), os.path.join(staging, name))
+    for name in ("loader.js", "style.css"):
+        shutil.copyfile(os.path.join(args.sources, name), os.path.join(staging, name))
+    with open(os.path.join(args.sources, "index.html"), encoding="utf-8") as f:
+        page = f.read().replace("@CAPTION@", html_escape(caption)).replace("@THEME@", TILE)
+    with open(os.path.join(staging, "index.html"), "w", encoding="utf-8") as f:
+        f.write(page)
+    song_subset(characters, os.path.join(staging, "song.woff2"))
+    shutil.copyfile(SONG_LICENCE, os.path.join(staging, "song-licence.txt"))
+    icons(staging)
+    with open(os.path.join(staging, "manifest.webmanifest"), "w", encoding="utf-8") as f:
+        json.dump(manifest(args.name, caption), f, ensure_ascii=False, indent=1)
+
+    files = sorted(os.listdir(staging))
+    digest = hashlib.sha256()
+    for name in files:
+        with open(os.path.join(staging, name), "rb") as f:
+            digest.update(name.encode() + b"\0" + f.read())
+    with open(os.path.join(args.sources, "sw.js"), encoding="utf-8") as f:
+        worker = f.read()
+    worker = worker.replace("@VERSION@", digest.hexdigest()[:16])
+    worker = worker.replace("@FILES@", json.dumps(["./"] + files))
+    with open(os.path.join(staging, "sw.js"), "w", encoding="utf-8") as f:
+        f.write(worker)
+
+    shutil.rmtree(args.out, ignore_errors=True)
+    os.rename(staging, args.out)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

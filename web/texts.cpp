@@ -1,0 +1,39 @@
+// Prints every text the page draws in the Song face, for the font subset the site carries,
+// and the window's caption for the page's title before the program has started.
+#include "Dom.h"
+#include "Question.h"
+#include "Untfun.h"
+
+#include <iostream>
+#include <string>
+
+namespace {
+
+std::string ShownTexts()
+{
+    std::string texts = "0123456789?";
+    for (std::string_view text :
+         {layout::Caption, layout::Label1Text, layout::Label2Text, layout::rg3Caption,
+          layout::btn2Caption, desktop::NoticeButtonText})
+        texts += text;
+    for (std::string_view text : layout::OperationCaptions)
+        texts += text;
+    for (std::string_view text : layout::DesignEquation)
+        texts += text;
+    for (int tag = 0; tag < 4; ++tag)
+        texts += practice::SignForTag(tag).value_or("");
+    texts += web::MenuText(layout::N1Caption) + web::MenuText(layout::N3Caption);
+    for (const desktop::Notice& notice :
+         {desktop::NoticeFor(desktop::LauncherResult::Created),
+          desktop::NoticeFor(desktop::LauncherResult::Exists), desktop::HowToAddNotice()})
+        texts += notice.caption + notice.text;
+    return texts;
+}
+
+} // namespace
+
+int main()
+{
+    std::cout << layout::Caption << '\n' << ShownTexts() << '\n';
+    return 0;
+}
