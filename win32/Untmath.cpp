@@ -93,6 +93,7 @@ TFrmmath::TFrmmath(const resources::PictureDecoder& decoder, HWND owner)
     CreateAnswerPanel();
     CreatePopupMenu();
     win::ArrangeTabOrder({pnl1->Handle(), pnl3->Handle(), pnl2->Handle()});
+    reader_ = std::make_unique<accessibility::FormReader>(*this);
     soundOutput_ = win::PlayWave;
     picturesLoaded_ = FormCreate(decoder);
 
@@ -245,8 +246,10 @@ void TFrmmath::FormCloseQuery(bool&)
 
 void TFrmmath::RadioButton1Click(win::TRadioButton& Sender)
 {
-    if (const auto sign = practice::SignForTag(Sender.Tag()))
+    if (const auto sign = practice::SignForTag(Sender.Tag())) {
         lbl2->SetCaption(Wide(*sign));
+        reader_->NamesChanged();
+    }
 }
 
 std::optional<engine::Operation> TFrmmath::CheckedOperation() const
@@ -261,6 +264,7 @@ std::optional<engine::Operation> TFrmmath::CheckedOperation() const
 void TFrmmath::btn2Click()
 {
     Image1->Clear();
+    reader_->FeedbackShown(std::nullopt);
     const std::int32_t n = SpinEdit1->Value();
     ShowQuestion(practice::AskQuestion(CheckedOperation(), n));
 }
@@ -281,6 +285,7 @@ void TFrmmath::ShowQuestion(const practice::Question& question)
     rg3->SetItemIndex(-1);
     for (int i = 0; i < rg3->Count(); ++i)
         rg3->SetItem(i, Wide(question.choices[std::size_t(i)]));
+    reader_->NamesChanged();
 }
 
 void TFrmmath::ShowPick(const practice::PickOutcome& outcome)
@@ -288,6 +293,7 @@ void TFrmmath::ShowPick(const practice::PickOutcome& outcome)
     lbl5->SetCaption(Wide(outcome.shown));
     const bool right = outcome.picture == practice::Picture::Yes;
     Image1->Draw(right ? YesBitmap : NoBitmap);
+    reader_->FeedbackShown(right);
     soundOutput_(outcome.sound == practice::Sound::Right ? RightSound : WrongSound);
 }
 
@@ -377,6 +383,10 @@ LRESULT TFrmmath::WndProc(UINT message, WPARAM wParam, LPARAM lParam)
         else
             break;
         return 0;
+    case WM_GETOBJECT:
+        if (const LRESULT object = reader_ ? reader_->GetObject(wParam, lParam) : 0)
+            return object;
+        break;
     case WM_DPICHANGED: {
         ApplyDpi(HIWORD(wParam));
         const auto& suggested = *reinterpret_cast<const RECT*>(lParam);

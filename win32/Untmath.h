@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Accessibility.h"
 #include "Appearance.h"
 #include "Dib.h"
 #include "Handles.h"
@@ -120,6 +121,7 @@ private:
 
     HWND handle_ = nullptr;
     HWND lastFocus_ = nullptr;
+    std::unique_ptr<accessibility::FormReader> reader_;
     bool picturesLoaded_ = false;
     bool quitWhenDestroyed_ = false;
     SoundOutput soundOutput_;

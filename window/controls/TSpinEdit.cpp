@@ -55,6 +55,16 @@ int TSpinEdit::Value() const
     return RangeOf(lineEdit()->text());
 }
 
+int TSpinEdit::Minimum()
+{
+    return engine::MinRange;
+}
+
+int TSpinEdit::Maximum()
+{
+    return engine::MaxRange;
+}
+
 void TSpinEdit::setValue(int value)
 {
     showText(QString::number(engine::ClampRange(value)));

@@ -9,10 +9,16 @@
 class TSpinEdit : public QAbstractSpinBox
 {
     Q_OBJECT
+    // What screen readers read as its value and its bounds.
+    Q_PROPERTY(int value READ Value WRITE setValue)
+    Q_PROPERTY(int minimum READ Minimum CONSTANT)
+    Q_PROPERTY(int maximum READ Maximum CONSTANT)
 public:
     explicit TSpinEdit(QWidget* parent);
 
     int Value() const;
+    static int Minimum();
+    static int Maximum();
     // Shows the value, brought within the range.
     void setValue(int value);
 
