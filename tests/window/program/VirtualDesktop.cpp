@@ -63,6 +63,16 @@ QProcessEnvironment VirtualDesktop::Environment() const
 
 bool VirtualDesktop::Start(QString& why)
 {
+    // On a busy machine the window manager has once failed to reach a fresh server: try again.
+    if (StartOnce(why))
+        return true;
+    Stop(windowManager_);
+    Stop(server_);
+    return StartOnce(why);
+}
+
+bool VirtualDesktop::StartOnce(QString& why)
+{
     // -displayfd 1: the server chooses a free display and writes its number to stdout
     // once it accepts connections.
     server_.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp"});

@@ -32,6 +32,7 @@ public:
 
 private:
     QProcessEnvironment Environment() const;
+    bool StartOnce(QString& why);
     bool WaitForWindowManager();
 
     QTemporaryDir home_;
