@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string_view>
 
 // The window's design: bounds relative to the parent's client area at 96 dpi, texts in
@@ -42,7 +43,6 @@ inline constexpr std::string_view Label2Text = "运算方式:";
 // Captions of the operation buttons, by tag.
 inline constexpr std::array<std::string_view, 4> OperationCaptions{"加(+)", "减(-)", "乘(×)",
                                                                    "除(÷)"};
-inline constexpr int RangeMaxLength = 4;
 
 // Question area
 inline constexpr Bounds pnl2{0, 41, 441, 321};
@@ -55,6 +55,10 @@ inline constexpr Bounds lbl4{240, 96, 41, 67};
 inline constexpr Bounds lbl5{280, 96, 68, 67};
 inline constexpr Bounds pb2{9, 251, 405, 65};
 inline constexpr Bounds Image1{344, 160, 89, 81};
+// The equation's colours, 0xRRGGBB: the numbers black, the operation's sign red, "=" blue.
+inline constexpr std::uint32_t NumberColour = 0x000000;
+inline constexpr std::uint32_t SignColour = 0xff0000;
+inline constexpr std::uint32_t EqualsColour = 0x0000ff;
 // The equation before the first question: lbl1, lbl2, lbl3, lbl4, lbl5.
 inline constexpr std::array<std::string_view, 5> DesignEquation{"5", "+", "6", "=", "11"};
 
@@ -66,6 +70,11 @@ inline constexpr Bounds btn2{10, 3, 85, 41};
 inline constexpr std::string_view rg3Caption = "得数";
 inline constexpr std::array<std::string_view, 6> DesignChoices{"1", "2", "3", "4", "5", "6"};
 inline constexpr std::string_view btn2Caption = "出题";
+
+// The message that stops the program at start when its own pictures cannot be read.
+inline constexpr std::string_view PicturesMissingCaption = "提示";
+inline constexpr std::string_view PicturesMissingText =
+    "程序自带的图片无法读取，程序不能运行。请重新安装本软件。";
 
 // Pop-up menu
 inline constexpr std::string_view N1Caption = "永在最前&";

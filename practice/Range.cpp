@@ -1,7 +1,5 @@
 #include "Range.h"
 
-#include "Operands.h"
-
 #include <algorithm>
 #include <cstdint>
 
@@ -66,6 +64,31 @@ std::optional<std::u16string_view> TypedRangeCharacter(char16_t typed)
     if (IsSpace(typed))
         return std::u16string_view();
     return std::nullopt;
+}
+
+std::int32_t ClampRange(std::int32_t range)
+{
+    return engine::ClampRange(range);
+}
+
+std::int32_t SteppedRange(std::u16string_view text, int steps)
+{
+    return ClampRange(RangeFromText(text) + steps);
+}
+
+TypedRange CheckTypedRange(std::u16string_view taken)
+{
+    if (taken.size() > std::size_t(RangeMaxLength))
+        return TypedRange::Refused;
+    const std::u16string_view digits = taken.substr(taken.starts_with(u'+') ? 1 : 0);
+    if (!std::all_of(digits.begin(), digits.end(), IsDigit))
+        return TypedRange::Refused;
+    if (digits.empty())
+        return TypedRange::Unfinished;
+    std::int32_t range = 0; // RangeMaxLength digits at most
+    for (const char16_t digit : digits)
+        range = range * 10 + (digit - u'0');
+    return range >= MinRange && range <= MaxRange ? TypedRange::Complete : TypedRange::Unfinished;
 }
 
 std::int32_t RangeFromText(std::u16string_view typed)

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "Operands.h"
+
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -9,6 +12,35 @@ namespace practice {
 
 // The range a new question is made in when the range box is first shown.
 inline constexpr std::int32_t DefaultRange = 5;
+// The range box's bounds: a question is made in MinRange ... MaxRange.
+inline constexpr std::int32_t MinRange = engine::MinRange;
+inline constexpr std::int32_t MaxRange = engine::MaxRange;
+// The range box takes up to four characters, so "1001" can be typed: the box holds it as
+// it is and brings it within the range only when it loses the focus or is stepped.
+inline constexpr int RangeMaxLength = 4;
+
+// The range brought within MinRange ... MaxRange.
+std::int32_t ClampRange(std::int32_t range);
+
+// The range the box shows once stepped by `steps` (negative: down) from what its text
+// stands for.
+std::int32_t SteppedRange(std::u16string_view text, int steps);
+
+// What the range box makes of the text typed into it, its characters as
+// TypedRangeCharacter takes them: a number within the range is Complete; no number yet, or
+// one outside the range, is Unfinished, held as it is until the box brings it within the
+// range; more than RangeMaxLength characters, or a sign anywhere but in front, is Refused.
+enum class TypedRange
+{
+    Refused,
+    Unfinished,
+    Complete
+};
+TypedRange CheckTypedRange(std::u16string_view taken);
+
+// The tags of the four operation buttons (加, 减, 乘, 除) in the order the Tab key and the
+// arrow keys go through them: the form design puts 除 before 乘.
+inline constexpr std::array<int, 4> OperationTabOrder{0, 1, 3, 2};
 
 // The range that the text of the range box stands for: the number it holds, clamped to
 // engine::MinRange ... engine::MaxRange; a run of digits too long for a number gives the

@@ -14,4 +14,9 @@ std::uint32_t SeeThroughColour(const Pixels& picture);
 // lies behind, and every other pixel made opaque.
 Pixels WithSeeThroughColour(Pixels picture);
 
+// The feedback box's canvas, width × height, once `picture` is drawn opaque at its
+// top-left corner: the first picture (on an empty canvas) goes onto white, so that white
+// is what WithSeeThroughColour clears; a later one goes over what the canvas holds.
+Pixels DrawnOnFeedbackCanvas(Pixels canvas, const Pixels& picture, int width, int height);
+
 } // namespace resources

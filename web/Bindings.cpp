@@ -1,10 +1,11 @@
-// The window's handlers as the page's event listeners: each export forwards to the one
-// TFrmmath, which main() makes.
+// The window's handlers as the page's event listeners: one table names each export and
+// forwards it to the one TFrmmath, which main() makes.
 #include "Untmath.h"
 
 #include <emscripten/bind.h>
 
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -12,112 +13,50 @@ using emscripten::val;
 
 std::unique_ptr<TFrmmath> form;
 
-void btn2Click(val)
-{
-    form->btn2Click();
-}
-void rg3Click(val)
-{
-    form->rg3Click();
-}
-void RadioButton1Click(val event)
-{
-    form->RadioButton1Click(event["target"]);
-}
-void SpinEdit1Change(val)
-{
-    form->SpinEdit1Change();
-}
-void N1Click(val)
-{
-    form->N1Click();
-}
-void N3Click(val)
-{
-    form->N3Click();
-}
-void resized(val)
-{
-    form->Resized();
-}
-void keyDown(val event)
-{
-    form->KeyDown(event);
-}
-void popupMenu(val event)
-{
-    form->PopupMenu(event);
-}
-void longPressStarted(val event)
-{
-    form->LongPressStarted(event);
-}
-void longPressEnded(val)
-{
-    form->LongPressEnded();
-}
+// Listeners the window adds with web::On, which, like web::Handler, refuses a name missing
+// here.
+using Listener = void (*)(val);
+const std::pair<const char*, Listener> Listeners[] = {
+    {"btn2Click", [](val) { form->btn2Click(); }},
+    {"rg3Click", [](val) { form->rg3Click(); }},
+    {"RadioButton1Click", [](val event) { form->RadioButton1Click(event["target"]); }},
+    {"SpinEdit1Change", [](val) { form->SpinEdit1Change(); }},
+    {"SpinEdit1Exit", [](val) { form->SpinEdit1Exit(); }},
+    {"N1Click", [](val) { form->N1Click(); }},
+    {"N3Click", [](val) { form->N3Click(); }},
+    {"resized", [](val) { form->Resized(); }},
+    {"keyDown", [](val event) { form->KeyDown(event); }},
+    {"popupMenu", [](val event) { form->PopupMenu(event); }},
+    {"longPressStarted", [](val event) { form->LongPressStarted(event); }},
+    {"longPressEnded", [](val) { form->LongPressEnded(); }},
+    {"pointerDown", [](val event) { form->PointerDown(event); }},
+    {"alwaysOnTopOpened", [](val window) { form->AlwaysOnTopOpened(window); }},
+    {"alwaysOnTopClosed", [](val) { form->AlwaysOnTopClosed(); }},
+    {"installPromptReady", [](val event) { form->InstallPromptReady(event); }},
+    {"installChoice", [](val choice) { form->InstallChoice(choice); }},
+    {"appInstalled", [](val) { form->AppInstalled(); }},
+    {"closeNotice", [](val) { form->CloseNotice(); }},
+};
+
 void longPressFired(double x, double y)
 {
     form->LongPressFired(x, y);
 }
-void pointerDown(val event)
-{
-    form->PointerDown(event);
-}
+
 void soundDecoded(int index, val buffer)
 {
     form->SoundDecoded(index, buffer);
-}
-void alwaysOnTopOpened(val window)
-{
-    form->AlwaysOnTopOpened(window);
-}
-void alwaysOnTopClosed(val)
-{
-    form->AlwaysOnTopClosed();
-}
-void installPromptReady(val event)
-{
-    form->InstallPromptReady(event);
-}
-void installChoice(val choice)
-{
-    form->InstallChoice(choice);
-}
-void appInstalled(val)
-{
-    form->AppInstalled();
-}
-void closeNotice(val)
-{
-    form->CloseNotice();
 }
 
 } // namespace
 
 EMSCRIPTEN_BINDINGS(tolvi_window)
 {
-    using emscripten::function;
-    function("btn2Click", &btn2Click);
-    function("rg3Click", &rg3Click);
-    function("RadioButton1Click", &RadioButton1Click);
-    function("SpinEdit1Change", &SpinEdit1Change);
-    function("N1Click", &N1Click);
-    function("N3Click", &N3Click);
-    function("resized", &resized);
-    function("keyDown", &keyDown);
-    function("popupMenu", &popupMenu);
-    function("longPressStarted", &longPressStarted);
-    function("longPressEnded", &longPressEnded);
-    function("longPressFired", &longPressFired);
-    function("pointerDown", &pointerDown);
-    function("soundDecoded", &soundDecoded);
-    function("alwaysOnTopOpened", &alwaysOnTopOpened);
-    function("alwaysOnTopClosed", &alwaysOnTopClosed);
-    function("installPromptReady", &installPromptReady);
-    function("installChoice", &installChoice);
-    function("appInstalled", &appInstalled);
-    function("closeNotice", &closeNotice);
+    for (const auto& [name, listener] : Listeners)
+        emscripten::function(name, listener);
+    // Called back with other arguments than an event.
+    emscripten::function("longPressFired", &longPressFired);
+    emscripten::function("soundDecoded", &soundDecoded);
 }
 
 void StartWindow(val host)

@@ -1,5 +1,7 @@
 #include "Dom.h"
 
+#include <cstdio>
+
 namespace web {
 
 val Document()
@@ -74,10 +76,25 @@ std::string Px(int pixels)
     return std::to_string(pixels) + "px";
 }
 
+std::string CssColour(std::uint32_t rgb)
+{
+    char text[8];
+    std::snprintf(text, sizeof text, "#%06x", unsigned(rgb & 0xffffffu));
+    return text;
+}
+
+val Handler(std::string_view name)
+{
+    val handler = val::module_property(std::string(name).c_str());
+    // A misspelt name would leave an event silently unhandled.
+    if (handler.isUndefined())
+        val::global("Error").new_(Utf8("no handler " + std::string(name))).throw_();
+    return handler;
+}
+
 void On(val target, std::string_view event, std::string_view handler)
 {
-    target.call<void>("addEventListener", Utf8(event),
-                      val::module_property(std::string(handler).c_str()));
+    target.call<void>("addEventListener", Utf8(event), Handler(handler));
 }
 
 std::string MenuText(std::string_view caption)

@@ -4,6 +4,7 @@
 
 #include <emscripten/val.h>
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -33,8 +34,14 @@ void SetText(val element, std::string_view text);
 void SetAttribute(val element, std::string_view name, std::string_view value);
 void SetStyle(val element, std::string_view property, std::string_view value);
 std::string Px(int pixels);
+// A colour 0xRRGGBB as CSS writes it.
+std::string CssColour(std::uint32_t rgb);
 
-// Calls Module[handler] with the event whenever `event` fires on `target`.
+// The window's handler Module[name] (web/Bindings.cpp); a JavaScript Error is thrown where
+// the module has none of that name.
+val Handler(std::string_view name);
+
+// Calls Handler(handler) with the event whenever `event` fires on `target`.
 void On(val target, std::string_view event, std::string_view handler);
 
 // A menu's caption without its accelerator marker.

@@ -38,7 +38,7 @@ WebSound::WebSound()
             resources::StoredBytes(SoundNames[std::size_t(index)], resources::names::WaveType);
         if (bytes.empty())
             continue;
-        val done = val::module_property("soundDecoded").call<val>("bind", val::null(), index);
+        val done = Handler("soundDecoded").call<val>("bind", val::null(), index);
         context_.call<val>("decodeAudioData", ArrayBuffer(bytes)).call<void>("then", done);
     }
 }

@@ -29,27 +29,13 @@ std::string SongFont(int pixelHeight)
     return Px(pixelHeight) + " " + std::string(SongFamily);
 }
 
-std::u16string Utf16(val text)
-{
-    std::u16string units;
-    const int length = text["length"].as<int>();
-    for (int i = 0; i < length; ++i)
-        units += char16_t(text.call<int>("charCodeAt", i));
-    return units;
-}
-
-// The feedback box's picture as the desktop windows show it: drawn at its top-left corner
-// onto a white box of the feedback box's size, whose see-through colour then clears.
+// The feedback box's picture as the desktop windows show it.
 std::string FeedbackUrl(const resources::Pixels& picture)
 {
     if (picture.empty())
         return {};
-    resources::Pixels box{layout::Image1.width, layout::Image1.height, {}};
-    box.argb.assign(std::size_t(box.width) * std::size_t(box.height), 0xffffffff);
-    for (int y = 0; y < std::min(picture.height, box.height); ++y)
-        for (int x = 0; x < std::min(picture.width, box.width); ++x)
-            box.argb[std::size_t(y) * std::size_t(box.width) + std::size_t(x)] = picture.at(x, y);
-    return PictureUrl(resources::WithSeeThroughColour(std::move(box)));
+    return PictureUrl(resources::WithSeeThroughColour(resources::DrawnOnFeedbackCanvas(
+        {}, picture, layout::Image1.width, layout::Image1.height)));
 }
 
 void Describe(val element, const accessible::Description& description)
@@ -96,16 +82,18 @@ void TFrmmath::CreateTopBar()
     SetAttribute(SpinEdit1, "type", "text");
     SetAttribute(SpinEdit1, "inputmode", "numeric");
     SetAttribute(SpinEdit1, "autocomplete", "off");
-    SpinEdit1.set("maxLength", layout::RangeMaxLength);
+    SpinEdit1.set("maxLength", practice::RangeMaxLength);
     SpinEdit1.set("value", Utf8(std::to_string(practice::DefaultRange)));
     Describe(SpinEdit1, accessible::RangeBox());
     On(SpinEdit1, "input", "SpinEdit1Change");
+    On(SpinEdit1, "blur", "SpinEdit1Exit");
 
     // Not placed itself: the buttons are placed in the group box, as designed.
     operations_ = Append(GroupBox1, "div");
     SetAttribute(operations_, "role", "radiogroup");
     Describe(operations_, accessible::OperationGroup());
-    for (int tag = 0; tag < int(RadioButtons.size()); ++tag)
+    // In the page's order, which the arrow keys and screen readers follow.
+    for (const int tag : practice::OperationTabOrder)
         RadioButtons[std::size_t(tag)] = OperationButton(tag);
     RadioButtons[0].set("checked", true);
 }
@@ -134,10 +122,14 @@ void TFrmmath::CreateQuestionArea()
     pb1 = Named(Place(pnl2, "div", layout::pb1, "marks"), "pb1");
     val equation = Append(pnl2, "div", "equation");
     lbl1 = Named(Place(equation, "div", layout::lbl1, "number centred"), "lbl1");
-    lbl2 = Named(Place(equation, "div", layout::lbl2, "sign red centred"), "lbl2");
+    lbl2 = Named(Place(equation, "div", layout::lbl2, "sign centred"), "lbl2");
     lbl3 = Named(Place(equation, "div", layout::lbl3, "number centred"), "lbl3");
-    lbl4 = Named(Place(equation, "div", layout::lbl4, "sign blue"), "lbl4");
+    lbl4 = Named(Place(equation, "div", layout::lbl4, "sign"), "lbl4");
     lbl5 = Named(Place(equation, "div", layout::lbl5, "number answer"), "lbl5");
+    for (val number : {lbl1, lbl3, lbl5})
+        SetStyle(number, "color", CssColour(layout::NumberColour));
+    SetStyle(lbl2, "color", CssColour(layout::SignColour));
+    SetStyle(lbl4, "color", CssColour(layout::EqualsColour));
     SetText(lbl2, design[1]);
     SetText(lbl4, design[3]);
     Describe(lbl2, accessible::EquationPart(Part::Sign, design[1]));
@@ -305,14 +297,21 @@ void TFrmmath::SetMarks(val strip, int count)
 void TFrmmath::SpinEdit1Change()
 {
     // Typed or pasted text keeps only what the range box takes, as the desktop boxes do.
-    const std::u16string typed = Utf16(SpinEdit1["value"]);
+    const std::u16string typed = SpinEdit1["value"].as<std::u16string>();
     std::u16string kept;
     for (char16_t c : typed)
         if (const auto as = practice::TypedRangeCharacter(c))
             kept += *as;
-    kept.resize(std::min<std::size_t>(kept.size(), layout::RangeMaxLength));
+    kept.resize(std::min<std::size_t>(kept.size(), practice::RangeMaxLength));
     if (kept != typed)
-        SpinEdit1.set("value", val(std::string(kept.begin(), kept.end())));
+        SpinEdit1.set("value", kept);
+}
+
+void TFrmmath::SpinEdit1Exit()
+{
+    // Brought within the range once the box is left, as the desktop boxes do.
+    const std::int32_t n = practice::RangeFromText(SpinEdit1["value"].as<std::u16string>());
+    SpinEdit1.set("value", Utf8(std::to_string(n)));
 }
 
 void TFrmmath::RadioButton1Click(val Sender)
@@ -337,11 +336,8 @@ void TFrmmath::btn2Click()
     Image1.set("hidden", true);
     Describe(Image1, accessible::Feedback(std::nullopt));
     SetText(spoken_, "");
-    const std::int32_t n = practice::RangeFromText(Utf16(SpinEdit1["value"]));
-    const auto operation = CheckedOperation();
-    if (!operation)
-        return;
-    const practice::Question question = practice::AskQuestion(*operation, n);
+    const std::int32_t n = practice::RangeFromText(SpinEdit1["value"].as<std::u16string>());
+    const practice::Question question = practice::AskQuestion(CheckedOperation(), n);
     SetMarks(pb1, question.topMarks);
     SetMarks(pb2, question.bottomMarks);
     SetNumber(lbl1, Part::LeftOperand, question.left);
@@ -383,7 +379,7 @@ void TFrmmath::N1Click()
     options.set("height", layout::ClientHeight);
     val::global("documentPictureInPicture")
         .call<val>("requestWindow", options)
-        .call<void>("then", val::module_property("alwaysOnTopOpened"));
+        .call<void>("then", Handler("alwaysOnTopOpened"));
 }
 
 void TFrmmath::AlwaysOnTopOpened(val window)
@@ -423,7 +419,7 @@ void TFrmmath::N3Click()
         val prompt = installPrompt_;
         installPrompt_ = val::undefined();
         prompt.call<void>("prompt");
-        prompt["userChoice"].call<void>("then", val::module_property("installChoice"));
+        prompt["userChoice"].call<void>("then", Handler("installChoice"));
     } else {
         ShowNotice(desktop::HowToAddNotice());
     }
@@ -480,7 +476,7 @@ void TFrmmath::LongPressStarted(val event)
 {
     LongPressEnded();
     val touch = event["touches"][0];
-    val fire = val::module_property("longPressFired")
+    val fire = Handler("longPressFired")
                    .call<val>("bind", val::null(), touch["clientX"], touch["clientY"]);
     longPress_ = window_.call<val>("setTimeout", fire, LongPressMs);
 }

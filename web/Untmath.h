@@ -54,6 +54,7 @@ public:
     void rg3Click();
     void RadioButton1Click(val Sender);
     void SpinEdit1Change();
+    void SpinEdit1Exit();
     void N1Click();
     void N3Click();
 

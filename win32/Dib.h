@@ -37,6 +37,10 @@ public:
     {
         return bits_[std::size_t(y) * std::size_t(width_) + std::size_t(x)];
     }
+    resources::Pixels ToPixels() const
+    {
+        return {width_, height_, {pixels().begin(), pixels().end()}};
+    }
 
 private:
     std::size_t Count() const { return bits_ ? std::size_t(width_) * std::size_t(height_) : 0; }

@@ -15,7 +15,9 @@
 #include "Text.h"
 #include "Untfun.h"
 
+#include <array>
 #include <stdexcept>
+#include <vector>
 
 win::DibSection YesBitmap;
 win::DibSection NoBitmap;
@@ -31,8 +33,10 @@ constexpr DWORD FormExStyle = WS_EX_DLGMODALFRAME;
 constexpr UINT N1Id = 101;
 constexpr UINT N2Id = 102;
 constexpr UINT N3Id = 103;
-constexpr COLORREF Red = RGB(255, 0, 0);
-constexpr COLORREF Blue = RGB(0, 0, 255);
+constexpr COLORREF Colour(std::uint32_t rgb)
+{
+    return RGB(rgb >> 16 & 0xff, rgb >> 8 & 0xff, rgb & 0xff);
+}
 
 std::wstring Wide(std::string_view utf8)
 {
@@ -127,9 +131,14 @@ void TFrmmath::CreateTopBar()
 
     SpinEdit1 =
         std::make_unique<win::TSpinEdit>(appearance_, layout::SpinEdit1, GroupBox1->Handle(),
-                                         practice::DefaultRange, layout::RangeMaxLength);
-    win::ArrangeTabOrder({RadioButton1->Handle(), RadioButton2->Handle(), RadioButton4->Handle(),
-                          RadioButton3->Handle(), SpinEdit1->Handle(), SpinEdit1->UpDownHandle()});
+                                         practice::DefaultRange, practice::RangeMaxLength);
+    const std::array operations{RadioButton1.get(), RadioButton2.get(), RadioButton3.get(),
+                                RadioButton4.get()};
+    std::vector<HWND> order;
+    for (const int tag : practice::OperationTabOrder)
+        order.push_back(operations[std::size_t(tag)]->Handle());
+    order.insert(order.end(), {SpinEdit1->Handle(), SpinEdit1->UpDownHandle()});
+    win::ArrangeTabOrder(order);
 }
 
 std::unique_ptr<win::TRadioButton> TFrmmath::OperationButton(int tag, const layout::Bounds& bounds)
@@ -149,10 +158,10 @@ void TFrmmath::CreateQuestionArea()
     using practice::AnswerRoom;
     using practice::OperandRoom;
     lbl1 = EquationLabel(layout::lbl1, design[0], std::nullopt, DT_CENTER, OperandRoom);
-    lbl2 = EquationLabel(layout::lbl2, design[1], Red, DT_CENTER);
+    lbl2 = EquationLabel(layout::lbl2, design[1], Colour(layout::SignColour), DT_CENTER);
     pb1 = std::make_unique<win::TMarkStrip>(appearance_, layout::pb1);
     lbl3 = EquationLabel(layout::lbl3, design[2], std::nullopt, DT_CENTER, OperandRoom);
-    lbl4 = EquationLabel(layout::lbl4, design[3], Blue, DT_LEFT);
+    lbl4 = EquationLabel(layout::lbl4, design[3], Colour(layout::EqualsColour), DT_LEFT);
     lbl5 = EquationLabel(layout::lbl5, design[4], std::nullopt, DT_LEFT, AnswerRoom);
     pb2 = std::make_unique<win::TMarkStrip>(appearance_, layout::pb2);
     Image1 = std::make_unique<win::TFeedbackBox>(appearance_, layout::Image1);

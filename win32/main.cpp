@@ -1,7 +1,9 @@
 #include "ComApartment.h"
 #include "Handles.h"
+#include "Layout.h"
 #include "MessageLoop.h"
 #include "Program.h"
+#include "Text.h"
 #include "WicDecoder.h"
 
 #include <commctrl.h>
@@ -16,8 +18,8 @@ int Run()
     TProgram program(decoder);
     TFrmmath& Frmmath = program.Frmmath;
     if (!Frmmath.PicturesLoaded()) {
-        MessageBoxW(nullptr, L"程序自带的图片无法读取，程序不能运行。请重新安装本软件。", L"提示",
-                    MB_OK | MB_ICONERROR);
+        MessageBoxW(nullptr, win::Widen(layout::PicturesMissingText).c_str(),
+                    win::Widen(layout::PicturesMissingCaption).c_str(), MB_OK | MB_ICONERROR);
         return 1;
     }
     Frmmath.QuitWhenDestroyed();

@@ -1,7 +1,9 @@
 #include "Startup.h"
 
 #include "AppIdentity.h"
+#include "Layout.h"
 #include "PaintReport.h"
+#include "Untfun.h"
 #include "Untmath.h"
 
 #include <QAbstractButton>
@@ -9,14 +11,24 @@
 #include <QMessageBox>
 #include <QThreadPool>
 
+#include <string_view>
+
+namespace {
+
+QString Text(std::string_view utf8)
+{
+    return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
+}
+
+} // namespace
+
 int RunMainWindow()
 {
     TFrmmath Frmmath;
     if (!Frmmath.PicturesLoaded()) {
-        QMessageBox box(QMessageBox::Critical, QStringLiteral("提示"),
-                        QStringLiteral("程序自带的图片无法读取，程序不能运行。请重新安装本软件。"),
-                        QMessageBox::Ok);
-        box.button(QMessageBox::Ok)->setText(QStringLiteral("确定"));
+        QMessageBox box(QMessageBox::Critical, Text(layout::PicturesMissingCaption),
+                        Text(layout::PicturesMissingText), QMessageBox::Ok);
+        box.button(QMessageBox::Ok)->setText(Text(desktop::NoticeButtonText));
         box.exec();
         return 1;
     }

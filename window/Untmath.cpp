@@ -10,6 +10,7 @@
 #include "Range.h"
 #include "ResourceLookup.h"
 #include "SoundPlayer.h"
+#include "StoredResources.h"
 #include "Untfun.h"
 #include "controls/GroupFrameStyle.h"
 #include "controls/TBackground.h"
@@ -26,13 +27,14 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMenu>
 #include <QRadioButton>
 #include <QShortcut>
 #include <QStandardPaths>
 #include <QToolButton>
 #include <QWindow>
+
+#include <array>
 
 QImage YesBitmap;
 QImage NoBitmap;
@@ -44,7 +46,10 @@ qsizetype WrongSoundSize = 0;
 
 namespace {
 
-const QColor EquationColour = Qt::black;
+QColor Colour(std::uint32_t rgb)
+{
+    return QColor(QRgb(rgb)); // opaque
+}
 
 QRect Rect(const layout::Bounds& bounds)
 {
@@ -115,16 +120,21 @@ void TFrmmath::createTopBar()
 
     SpinEdit1 = Place<TSpinEdit>(GroupBox1, "SpinEdit1", layout::SpinEdit1);
     SpinEdit1->setValue(practice::DefaultRange);
-    SpinEdit1->findChild<QLineEdit*>()->setMaxLength(layout::RangeMaxLength);
     QFont spinFont(QStringLiteral("MS Sans Serif"));
     spinFont.setPixelSize(layout::RangeFontHeight);
     spinFont.setStyleStrategy(QFont::NoFontMerging); // digits only
     SpinEdit1->setFont(spinFont);
 
-    setTabOrder(RadioButton1, RadioButton2);
-    setTabOrder(RadioButton2, RadioButton4);
-    setTabOrder(RadioButton4, RadioButton3);
-    setTabOrder(RadioButton3, SpinEdit1);
+    const std::array<QWidget*, 4> operations{RadioButton1, RadioButton2, RadioButton3,
+                                             RadioButton4};
+    QWidget* previous = nullptr;
+    for (const int tag : practice::OperationTabOrder) {
+        QWidget* next = operations[std::size_t(tag)];
+        if (previous)
+            setTabOrder(previous, next);
+        previous = next;
+    }
+    setTabOrder(previous, SpinEdit1);
 }
 
 void TFrmmath::useGroupFrameStyle()
@@ -152,11 +162,13 @@ void TFrmmath::createQuestionArea()
     img1 = Place<TBackground>(pnl2, "img1", layout::img1);
     lbl1 =
         createNumberLabel("lbl1", design[0], layout::lbl1, Qt::AlignHCenter, practice::OperandRoom);
-    lbl2 = createEquationLabel<QLabel>("lbl2", design[1], layout::lbl2, Qt::AlignHCenter, Qt::red);
+    lbl2 = createEquationLabel<QLabel>("lbl2", design[1], layout::lbl2, Qt::AlignHCenter,
+                                       Colour(layout::SignColour));
     pb1 = Place<TMarkStrip>(pnl2, "pb1", layout::pb1);
     lbl3 =
         createNumberLabel("lbl3", design[2], layout::lbl3, Qt::AlignHCenter, practice::OperandRoom);
-    lbl4 = createEquationLabel<QLabel>("lbl4", design[3], layout::lbl4, Qt::AlignLeft, Qt::blue);
+    lbl4 = createEquationLabel<QLabel>("lbl4", design[3], layout::lbl4, Qt::AlignLeft,
+                                       Colour(layout::EqualsColour));
     lbl5 = createNumberLabel("lbl5", design[4], layout::lbl5, Qt::AlignLeft, practice::AnswerRoom);
     setAnswerText(Text(design[4]));
     pb2 = Place<TMarkStrip>(pnl2, "pb2", layout::pb2);
@@ -185,7 +197,8 @@ TNumberLabel* TFrmmath::createNumberLabel(const char* name, std::string_view tex
                                           const layout::Bounds& bounds, Qt::Alignment alignment,
                                           int room)
 {
-    auto* label = createEquationLabel<TNumberLabel>(name, text, bounds, alignment, EquationColour);
+    auto* label = createEquationLabel<TNumberLabel>(name, text, bounds, alignment,
+                                                    Colour(layout::NumberColour));
     label->SetDesign(SongFont(layout::EquationFontHeight), room);
     return label;
 }
@@ -242,13 +255,14 @@ void TFrmmath::showPopupMenu(QWidget* owner, const QPoint& pos)
 
 bool TFrmmath::FormCreate()
 {
-    YesBitmap = resources::LoadStandardBitmap("yes");
-    NoBitmap = resources::LoadStandardBitmap("no");
-    LightBitmap = resources::LoadBitmapFile("light", "bmp");
-    RightSound = resources::FindSound("right", "WAVE");
-    RightSoundSize = resources::SoundSize("right", "WAVE");
-    WrongSound = resources::FindSound("wrong", "WAVE");
-    WrongSoundSize = resources::SoundSize("wrong", "WAVE");
+    using namespace resources::names;
+    YesBitmap = resources::LoadStandardBitmap(Yes);
+    NoBitmap = resources::LoadStandardBitmap(No);
+    LightBitmap = resources::LoadBitmapFile(Light, BmpType);
+    RightSound = resources::FindSound(Right, WaveType);
+    RightSoundSize = resources::SoundSize(Right, WaveType);
+    WrongSound = resources::FindSound(Wrong, WaveType);
+    WrongSoundSize = resources::SoundSize(Wrong, WaveType);
 
     const QImage background = resources::BackgroundPicture();
     NoteStartupPhase("background-decoded");

@@ -96,4 +96,38 @@ TEST(TypedRangeCharacter, TakesDigitsAndPlusDropsSpacesAndRefusesTheRest)
         EXPECT_EQ(practice::TypedRangeCharacter(c.typed), c.as) << "U+" << std::hex << int(c.typed);
 }
 
+TEST(CheckTypedRange, HoldsUpToFourCharactersUntilTheBoxClampsThem)
+{
+    using practice::TypedRange;
+    struct Case
+    {
+        std::u16string_view taken;
+        TypedRange as;
+    };
+    const Case cases[] = {
+        {u"5", TypedRange::Complete},      {u"1000", TypedRange::Complete},
+        {u"+5", TypedRange::Complete},     {u"007", TypedRange::Complete},
+        {u"", TypedRange::Unfinished},     {u"+", TypedRange::Unfinished},
+        {u"0", TypedRange::Unfinished},    {u"1001", TypedRange::Unfinished},
+        {u"9999", TypedRange::Unfinished}, {u"+999", TypedRange::Complete},
+        {u"12345", TypedRange::Refused},   {u"+1000", TypedRange::Refused},
+        {u"1+2", TypedRange::Refused},     {u"++5", TypedRange::Refused},
+        {u"-5", TypedRange::Refused},      {u"1 2", TypedRange::Refused},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(practice::CheckTypedRange(c.taken), c.as)
+            << std::string(c.taken.begin(), c.taken.end());
+}
+
+TEST(SteppedRange, StepsFromWhatTheTextStandsForWithinTheRange)
+{
+    EXPECT_EQ(practice::SteppedRange(u"5", 1), 6);
+    EXPECT_EQ(practice::SteppedRange(u"5", -1), 4);
+    EXPECT_EQ(practice::SteppedRange(u"1000", 1), 1000);
+    EXPECT_EQ(practice::SteppedRange(u"1", -1), 1);
+    EXPECT_EQ(practice::SteppedRange(u"1001", 0), 1000);
+    EXPECT_EQ(practice::SteppedRange(u"9999", -1), 999);
+    EXPECT_EQ(practice::SteppedRange(u"abc", 1), 2);
+}
+
 } // namespace

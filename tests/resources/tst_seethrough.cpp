@@ -27,6 +27,23 @@ TEST(SeeThrough, TheKeyIsWhateverColourTheBottomLeftPixelHas)
               (std::vector<std::uint32_t>{White, 0, 0, White}));
 }
 
+TEST(FeedbackCanvas, APictureGoesOpaqueOntoWhiteCutToTheBox)
+{
+    constexpr std::uint32_t Blue = 0xff0000ffu;
+    // 3 × 2 picture, its middle pixel half see-through, on a 2 × 3 box.
+    const resources::Pixels picture{3, 2, {Red, 0x80ff0000u, Blue, Blue, Red, Red}};
+    resources::Pixels canvas = resources::DrawnOnFeedbackCanvas({}, picture, 2, 3);
+    EXPECT_EQ(canvas.width, 2);
+    EXPECT_EQ(canvas.height, 3);
+    EXPECT_EQ(canvas.argb, (std::vector<std::uint32_t>{Red, Red, Blue, Red, White, White}));
+    // A second picture goes over the first where it reaches.
+    canvas = resources::DrawnOnFeedbackCanvas(std::move(canvas), {1, 1, {Blue}}, 2, 3);
+    EXPECT_EQ(canvas.argb, (std::vector<std::uint32_t>{Blue, Red, Blue, Red, White, White}));
+    // Shown, the white left beside the pictures is see-through.
+    EXPECT_EQ(resources::WithSeeThroughColour(canvas).argb,
+              (std::vector<std::uint32_t>{Blue, Red, Blue, Red, 0, 0}));
+}
+
 TEST(SeeThrough, AnEmptyPictureStaysEmpty)
 {
     EXPECT_TRUE(resources::WithSeeThroughColour({}).empty());

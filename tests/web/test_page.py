@@ -136,12 +136,13 @@ class Page(unittest.TestCase):
                        ".find(l => l.textContent === arguments[0])", text)
 
     def operation(self, tag):
-        self.driver.find_elements(By.CSS_SELECTOR, "input[name=operation]")[tag].click()
+        self.driver.find_element(By.CSS_SELECTOR, f"input[name=operation][data-tag='{tag}']").click()
 
     def set_range(self, text):
         box = self.by_id("SpinEdit1")
-        box.clear()
-        box.send_keys(text)
+        # Emptied as a user does, in the box: leaving it would bring it within the range.
+        self.js("arguments[0].focus(); arguments[0].select()", box)
+        box.send_keys(Keys.BACKSPACE, text)
 
     def script_clock(self, start, step):
         self.js("let t = arguments[0]; performance.now = () => (t += arguments[1]);",
@@ -230,6 +231,31 @@ class DesktopPage(Page):
                 self.assertEqual(self.by_id("SpinEdit1").get_attribute("value"), shown)
                 left, right = int(self.by_id("lbl1").text), int(self.by_id("lbl3").text)
                 self.assertTrue(1 <= left <= int(shown) and 1 <= right <= int(shown))
+
+    def test_range_box_holds_four_characters_until_it_is_left(self):
+        for typed, held, left in [("1001", "1001", "1000"), ("12345", "1234", "1000"),
+                                  ("0", "0", "1"), ("", "", "1"), ("42", "42", "42")]:
+            with self.subTest(typed=typed):
+                self.set_range(typed)
+                self.assertEqual(self.by_id("SpinEdit1").get_attribute("value"), held)
+                self.js("SpinEdit1.blur()")
+                self.assertEqual(self.by_id("SpinEdit1").get_attribute("value"), left)
+
+    def test_arrow_keys_go_through_the_operations_in_the_designs_order(self):
+        checked = "return document.querySelector('input[name=operation]:checked').dataset.tag"
+        self.operation(0)
+        tags = []
+        for _ in range(4):
+            ActionChains(self.driver).send_keys(Keys.ARROW_RIGHT).perform()
+            tags.append(self.js(checked))
+        self.assertEqual(tags, ["1", "3", "2", "0"])
+
+    def test_no_operation_checked_asks_as_the_core_does(self):
+        # Both operands show as 0, as practice::AskQuestion makes them.
+        self.js("document.querySelectorAll('input[name=operation]')"
+                ".forEach(i => { i.checked = false; })")
+        self.by_id("btn2").click()
+        self.assertEqual(self.equation(), ["0", "+", "0", "=", "?"])
 
     def test_enter_anywhere_asks_once(self):
         expected = self.core_question(700, 0.5, 0, 5)
@@ -321,7 +347,8 @@ class DesktopPage(Page):
         names = self.js("""return [...document.querySelectorAll('input, button, fieldset, [role]')]
             .filter(e => !e.closest('[hidden], dialog:not([open])'))
             .map(e => e.getAttribute('aria-label') || (e.labels ? e.labels[0].textContent : ''))""")
-        self.assertEqual(names, ["运算范围", "运算方式", "加(+)", "减(-)", "乘(×)", "除(÷)",
+        # The operations in the design's tab order, as the arrow keys go through them.
+        self.assertEqual(names, ["运算范围", "运算方式", "加(+)", "减(-)", "除(÷)", "乘(×)",
                                  "上排灯泡: 0", "下排灯泡: 0", "", "得数",
                                  "1", "2", "3", "4", "5", "6", "出题"])
         self.assertEqual(self.by_id("SpinEdit1").get_attribute("inputmode"), "numeric")

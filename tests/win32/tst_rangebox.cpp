@@ -31,7 +31,7 @@ TEST_F(Frmmath, RangeBoxTakesItsValueOnFocusLossAndArrows)
         SendMessageW(edit, WM_KEYDOWN, VK_DOWN, 0);
         EXPECT_EQ(form->SpinEdit1->Text(), c.afterDown) << c.typed;
     }
-    EXPECT_EQ(SendMessageW(edit, EM_GETLIMITTEXT, 0, 0), layout::RangeMaxLength);
+    EXPECT_EQ(SendMessageW(edit, EM_GETLIMITTEXT, 0, 0), practice::RangeMaxLength);
 }
 
 TEST_F(Frmmath, QuestionIsMadeInTheRangeTheTextStandsForAndTheBoxShowsIt)

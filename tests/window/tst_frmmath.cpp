@@ -394,13 +394,13 @@ void TestFrmmath::badRangeInputNeverLeavesOneToThousand_data()
     rows("zero", "0", 1, 1);
     rows("negative", "-5", 1, 5);
     rows("letters", "abc", 1, 1);
-    rows("over 1000", "99999", 1000, 999);
-    rows("too long for a number", "99999999999999999999", 1000, 999);
+    rows("over 1000", "99999", 1000, 1000);
+    rows("too long for a number", "99999999999999999999", 1000, 1000);
     rows("exponent", "1e3", 1, 13);
     rows("full-width digits", "１２", 12, 12);
     rows("spaces around", " 7 ", 7, 7);
     rows("space inside", "1 2", 1, 12);
-    rows("10,000 characters", QString(10000, u'8'), 1000, 888);
+    rows("10,000 characters", QString(10000, u'8'), 1000, 1000);
 }
 
 void TestFrmmath::badRangeInputNeverLeavesOneToThousand()

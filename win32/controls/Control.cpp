@@ -98,6 +98,11 @@ std::wstring WindowText(HWND window)
 
 void ArrangeTabOrder(std::initializer_list<HWND> windows)
 {
+    ArrangeTabOrder(std::span(windows.begin(), windows.size()));
+}
+
+void ArrangeTabOrder(std::span<const HWND> windows)
+{
     HWND previous = HWND_TOP;
     for (HWND window : windows) {
         SetWindowPos(window, previous, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);

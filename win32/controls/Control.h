@@ -6,6 +6,8 @@
 
 #include <windows.h>
 
+#include <initializer_list>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -66,6 +68,7 @@ private:
 std::wstring WindowText(HWND window);
 
 // Makes the windows' tab order (and stacking) the given order.
+void ArrangeTabOrder(std::span<const HWND> windows);
 void ArrangeTabOrder(std::initializer_list<HWND> windows);
 
 } // namespace win

@@ -2,17 +2,9 @@
 
 #include "SeeThrough.h"
 
-#include <algorithm>
-#include <cstdint>
-#include <vector>
+#include <utility>
 
 namespace win {
-namespace {
-
-constexpr std::uint32_t Opaque = 0xff000000u;
-constexpr std::uint32_t White = 0xffffffffu;
-
-} // namespace
 
 void TFeedbackBox::Clear()
 {
@@ -24,16 +16,8 @@ void TFeedbackBox::Clear()
 
 void TFeedbackBox::Draw(const DibSection& picture)
 {
-    const int width = bounds().width;
-    const int height = bounds().height;
-    if (canvas_.empty())
-        canvas_ = {width, height, std::vector(std::size_t(width) * std::size_t(height), White)};
-    const int rows = std::min(height, picture.height());
-    const int columns = std::min(width, picture.width());
-    for (int y = 0; y < rows; ++y)
-        for (int x = 0; x < columns; ++x)
-            canvas_.argb[std::size_t(y) * std::size_t(width) + std::size_t(x)] =
-                picture.at(x, y) | Opaque;
+    canvas_ = resources::DrawnOnFeedbackCanvas(std::move(canvas_), picture.ToPixels(),
+                                               bounds().width, bounds().height);
     keyed_ = resources::WithSeeThroughColour(canvas_);
     shown_ = DibSection();
     Invalidate();

@@ -2,7 +2,6 @@
 
 #include "CentredEdit.h"
 #include "FittedFont.h"
-#include "Operands.h"
 #include "Range.h"
 #include "Text.h"
 
@@ -35,7 +34,7 @@ TSpinEdit::TSpinEdit(const Appearance& appearance, layout::Bounds bounds, HWND p
                         WS_CHILD | WS_VISIBLE | UDS_ARROWKEYS | UDS_NOTHOUSANDS | UDS_HOTTRACK, 0,
                         0, 0, 0, parent, nullptr, instance, nullptr);
     Adopt(upDown_);
-    SendMessageW(upDown_, UDM_SETRANGE32, WPARAM(engine::MinRange), LPARAM(engine::MaxRange));
+    SendMessageW(upDown_, UDM_SETRANGE32, WPARAM(practice::MinRange), LPARAM(practice::MaxRange));
     SendMessageW(upDown_, UDM_SETBUDDY, WPARAM(Handle()), 0);
     Rescale();
     SetValue(value);
@@ -118,7 +117,7 @@ bool TSpinEdit::OnNotify(const NMHDR& header, LRESULT& result)
     if (header.hwndFrom != upDown_ || header.code != UDN_DELTAPOS)
         return false;
     const auto& change = reinterpret_cast<const NMUPDOWN&>(header);
-    SetValue(engine::ClampRange(Value() + change.iDelta));
+    SetValue(practice::SteppedRange(AsUtf16(Text()), change.iDelta));
     result = TRUE; // the box has its value already; the arrows need not set it again
     return true;
 }

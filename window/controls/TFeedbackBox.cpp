@@ -5,24 +5,20 @@
 
 #include <QPainter>
 
+#include <utility>
+
 void TFeedbackBox::Clear()
 {
-    canvas_ = QImage();
+    canvas_ = {};
     shown_ = QImage();
     update();
 }
 
 void TFeedbackBox::Draw(const QImage& picture)
 {
-    if (canvas_.isNull()) {
-        canvas_ = QImage(size(), QImage::Format_RGB32);
-        canvas_.fill(Qt::white);
-    }
-    {
-        QPainter painter(&canvas_);
-        painter.drawImage(0, 0, picture);
-    }
-    shown_ = resources::ToQImage(resources::WithSeeThroughColour(resources::ToPixels(canvas_)));
+    canvas_ = resources::DrawnOnFeedbackCanvas(std::move(canvas_), resources::ToPixels(picture),
+                                               width(), height());
+    shown_ = resources::ToQImage(resources::WithSeeThroughColour(canvas_));
     update();
 }
 

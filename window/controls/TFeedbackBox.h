@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Pixels.h"
+
 #include <QImage>
 #include <QWidget>
 
@@ -14,12 +16,12 @@ public:
 
     void Clear();
     void Draw(const QImage& picture);
-    bool IsEmpty() const { return canvas_.isNull(); }
+    bool IsEmpty() const { return canvas_.empty(); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QImage canvas_;
+    resources::Pixels canvas_;
     QImage shown_;
 };

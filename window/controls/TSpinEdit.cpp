@@ -1,7 +1,6 @@
 #include "TSpinEdit.h"
 
 #include "FittedFont.h"
-#include "Operands.h"
 #include "Range.h"
 
 #include <QEvent>
@@ -27,11 +26,6 @@ int RangeOf(const QString& text)
 // QLineEdit keeps this many pixels free on each side of its text.
 constexpr int LineEditMargin = 2;
 
-bool AllDigits(QStringView text)
-{
-    return std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
-}
-
 // A character the range rule drops, as it does spaces.
 bool IsDropped(QChar c)
 {
@@ -44,6 +38,7 @@ bool IsDropped(QChar c)
 TSpinEdit::TSpinEdit(QWidget* parent) : QAbstractSpinBox(parent)
 {
     setInputMethodHints(Qt::ImhDigitsOnly);
+    lineEdit()->setMaxLength(practice::RangeMaxLength);
     connect(this, &QAbstractSpinBox::editingFinished, this, [this] { setValue(Value()); });
     // The arrows show whether a step is possible from what the text now reads.
     connect(lineEdit(), &QLineEdit::textChanged, this, qOverload<>(&QWidget::update));
@@ -57,29 +52,30 @@ int TSpinEdit::Value() const
 
 int TSpinEdit::Minimum()
 {
-    return engine::MinRange;
+    return practice::MinRange;
 }
 
 int TSpinEdit::Maximum()
 {
-    return engine::MaxRange;
+    return practice::MaxRange;
 }
 
 void TSpinEdit::setValue(int value)
 {
-    showText(QString::number(engine::ClampRange(value)));
+    showText(QString::number(practice::ClampRange(value)));
 }
 
 void TSpinEdit::stepBy(int steps)
 {
-    setValue(Value() + steps);
+    setValue(practice::SteppedRange(Utf16(lineEdit()->text()), steps));
     if (style()->styleHint(QStyle::SH_SpinBox_SelectOnStep, nullptr, this))
         selectAll();
 }
 
 // Characters count as the range rule takes them, and a refused one refuses the text. The
 // spaces it drops go from around the text; one inside would join two numbers into one,
-// so it refuses the text too (typed, the space is dropped all the same).
+// so it refuses the text too (typed, the space is dropped all the same). A number outside
+// the range is held until the box loses the focus, as one still being typed.
 QValidator::State TSpinEdit::validate(QString& input, int& pos) const
 {
     qsizetype first = 0;
@@ -98,14 +94,15 @@ QValidator::State TSpinEdit::validate(QString& input, int& pos) const
     input = taken;
     pos = int(std::clamp<qsizetype>(pos - first, 0, taken.size()));
 
-    const QStringView digits = QStringView(input).mid(input.startsWith(u'+') ? 1 : 0);
-    if (digits.isEmpty())
-        return QValidator::Intermediate;
-    bool ok = false;
-    const qlonglong number = digits.toLongLong(&ok);
-    if (!AllDigits(digits) || !ok || number > engine::MaxRange)
+    switch (practice::CheckTypedRange(Utf16(input))) {
+    case practice::TypedRange::Refused:
         return QValidator::Invalid;
-    return number < engine::MinRange ? QValidator::Intermediate : QValidator::Acceptable;
+    case practice::TypedRange::Unfinished:
+        return QValidator::Intermediate;
+    case practice::TypedRange::Complete:
+        break;
+    }
+    return QValidator::Acceptable;
 }
 
 void TSpinEdit::fixup(QString& input) const
@@ -119,9 +116,9 @@ QAbstractSpinBox::StepEnabled TSpinEdit::stepEnabled() const
         return StepNone;
     const int value = Value();
     StepEnabled enabled = StepNone;
-    if (value < engine::MaxRange)
+    if (value < practice::MaxRange)
         enabled |= StepUpEnabled;
-    if (value > engine::MinRange)
+    if (value > practice::MinRange)
         enabled |= StepDownEnabled;
     return enabled;
 }

@@ -45,7 +45,6 @@ void TestTSpinEdit::init()
     other->setGeometry(10, 50, 57, 26);
     box->setValue(5);
     edit = box->findChild<QLineEdit*>();
-    edit->setMaxLength(4); // as in the window
     form->show();
     QApplication::setActiveWindow(form.get());
     QVERIFY(QTest::qWaitForWindowActive(form.get()));
@@ -89,10 +88,10 @@ void TestTSpinEdit::typingIsReadByTheRuleAndClampedOnFocusLoss_data()
                                      << "" << 1 << "1";
     QTest::newRow("exponent letter refused") << "1e3"
                                              << "13" << 13 << "13";
-    QTest::newRow("digit past the top refused") << "1001"
-                                                << "100" << 100 << "100";
+    QTest::newRow("past the top, clamped on leaving") << "1001"
+                                                      << "1001" << 1000 << "1000";
     QTest::newRow("four characters at most") << "99999"
-                                             << "999" << 999 << "999";
+                                             << "9999" << 1000 << "1000";
     QTest::newRow("spaces dropped") << " 7 "
                                     << "7" << 7 << "7";
     QTest::newRow("space inside dropped") << "1 2"
