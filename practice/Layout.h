@@ -5,7 +5,7 @@
 #include <string_view>
 
 // The window's design: bounds relative to the parent's client area at 96 dpi, texts in
-// UTF-8, and what a user sees before the first question. Both windows lay out from here.
+// UTF-8, and what a user sees before the first question. The three windows lay out from here.
 namespace layout {
 
 struct Bounds
