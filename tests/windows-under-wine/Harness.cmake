@@ -1,11 +1,7 @@
 # The Windows tests: GoogleTest built for mingw from Debian's sources, and a private wine
 # session (tests/windows-under-wine/wine-session) that every test runs in through the cross build's
 # emulator, started once before the first test of a run and stopped after the last.
-set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
-set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
-# GoogleTest uses Win32's own threads and locks here; winpthreads would only add a DLL.
-set(gtest_disable_pthreads ON CACHE BOOL "" FORCE)
-add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL SYSTEM)
+include(${CMAKE_CURRENT_LIST_DIR}/../GoogleTestFromSource.cmake)
 
 set(TOLVI_WINE_SESSION ${CMAKE_BINARY_DIR}/wine-session)
 add_executable(wine_warmup ${CMAKE_CURRENT_LIST_DIR}/wine_warmup.cpp)
