@@ -1,16 +1,21 @@
 #pragma once
 
+#include "AnswerChoices.h"
+#include "Operands.h"
+#include "Random.h"
+
 #include <array>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <random>
 #include <string>
 
 // Whether a quiz's six choices give the answer away. Over many questions it counts how
 // often the five wrong choices, in list order, form an even run (equal steps), and how
 // often the odd one out is the answer: the choice whose removal leaves the other five
 // closest to an even run, where closeness is the sum of the differences between
-// neighbouring steps. Ties share the credit, so chance is 1/6.
+// neighbouring steps. Tied choices share the credit.
 class ChoicePatterns
 {
 public:
@@ -75,3 +80,60 @@ private:
     int evenRuns_ = 0;
     double oddOneOut_ = 0;
 };
+
+// Restores both of the random source's clocks when it goes out of scope.
+class RealClockRestored
+{
+public:
+    RealClockRestored() = default;
+    RealClockRestored(const RealClockRestored&) = delete;
+    RealClockRestored& operator=(const RealClockRestored&) = delete;
+    ~RealClockRestored()
+    {
+        engine::SetClock({});
+        engine::SetRealClock({});
+    }
+};
+
+// Additions at range 5, as a child asks them, on the random source's clock as it is.
+inline ChoicePatterns AskAdditions(int questions)
+{
+    ChoicePatterns patterns;
+    for (int q = 0; q < questions; ++q) {
+        std::int32_t a = 0;
+        std::int32_t b = 0;
+        engine::MakeAddOperands(5, a, b);
+        engine::CurrentAnswer = a + b;
+        engine::ChoiceList items;
+        engine::FillAnswerChoices(items);
+        ChoicePatterns::Choices values{};
+        for (std::size_t i = 0; i < items.size(); ++i)
+            values[i] = std::stoll(items[i]);
+        patterns.Add(values, engine::CurrentAnswer);
+    }
+    engine::CurrentAnswer = 0;
+    return patterns;
+}
+
+// Chance: 1,000 such questions with seeds from a good generator. The answer is the odd
+// one out less often than 1/6 there, as it is never the largest value of its choices.
+inline const ChoicePatterns& Chance()
+{
+    static const ChoicePatterns chance = [] {
+        RealClockRestored restored;
+        engine::SetClock([generator = std::mt19937(2024)]() mutable {
+            return static_cast<std::uint32_t>(generator());
+        });
+        return AskAdditions(1000);
+    }();
+    return chance;
+}
+
+// Whether 1,000 questions give the answer away no more than chance does. The bounds leave
+// room for the spread on a real clock (about a percent); a clock that gives the answer
+// away scores tens of percent above chance.
+inline bool AtChanceLevel(const ChoicePatterns& patterns)
+{
+    return std::abs(patterns.OddOneOutIsAnswer() - Chance().OddOneOutIsAnswer()) <= 0.06 &&
+           patterns.WrongChoicesEvenRun() <= 0.03;
+}
