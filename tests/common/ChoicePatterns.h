@@ -115,8 +115,9 @@ inline ChoicePatterns AskAdditions(int questions)
     return patterns;
 }
 
-// Chance: 1,000 such questions with seeds from a good generator. The answer is the odd
-// one out less often than 1/6 there, as it is never the largest value of its choices.
+// Chance: 20,000 such questions with seeds from a good generator, enough that its own
+// spread is a fifth of a percent. The answer is the odd one out less often than 1/6
+// there (8.6 %), as it is never the largest value of its choices.
 inline const ChoicePatterns& Chance()
 {
     static const ChoicePatterns chance = [] {
@@ -124,7 +125,7 @@ inline const ChoicePatterns& Chance()
         engine::SetClock([generator = std::mt19937(2024)]() mutable {
             return static_cast<std::uint32_t>(generator());
         });
-        return AskAdditions(1000);
+        return AskAdditions(20000);
     }();
     return chance;
 }
