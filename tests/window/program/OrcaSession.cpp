@@ -156,7 +156,7 @@ QString OrcaSession::WaitFor(qsizetype mark, const QString& pattern, int timeout
 {
     const QRegularExpression wanted(pattern);
     QString found;
-    QTest::qWaitFor(
+    (void)QTest::qWaitFor(
         [&] {
             for (const QString& line : SpokenSince(mark))
                 if (wanted.match(line).hasMatch()) {
