@@ -36,14 +36,12 @@ if (!window.soundLog) {
 """
 
 # The state of a load: "broken" once the page shows a failure, "working" once the program has
-# taken the first screen over and answers a question, else null.
+# started and taken the first screen over, else null.
 LOAD_STATE = """
 if (window.stale) return null;
 if (!document.getElementById('failure') || !document.getElementById('app')) return null;
 if (!document.getElementById('failure').hidden) return 'broken:' + failure.textContent;
-if (document.getElementById('app').classList.contains('waiting')) return null;
-btn2.click();
-return lbl5.textContent === '?' && lbl1.textContent !== '' ? 'working' : 'broken:no question';
+return document.getElementById('app').classList.contains('waiting') ? null : 'working';
 """
 
 
@@ -92,7 +90,11 @@ class Host:
             def log_message(self, *args):
                 pass
 
-        self.httpd = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Handler)
+        class Server(http.server.ThreadingHTTPServer):
+            def handle_error(self, request, client_address):
+                pass  # a browser that drops a load it no longer needs
+
+        self.httpd = Server(("127.0.0.1", 0), Handler)
         self.url = "http://127.0.0.1:%d/" % self.httpd.server_address[1]
         threading.Thread(target=self.httpd.serve_forever, daemon=True).start()
 
@@ -199,6 +201,8 @@ class Practice(EnginePage):
     def test_questions_and_picks(self):
         for tag, sign in enumerate(["+", "-", "×", "÷"]):
             with self.subTest(tag=tag):
+                self.driver.get(self.host.url)  # the clock counts its readings from the start
+                self.assert_working()
                 self.driver.click("input[name=operation][data-tag='%d']" % tag)
                 self.driver.type("#SpinEdit1", "23")
                 self.driver.js("let t = arguments[0]; performance.now = () => (t += 1.25);",
@@ -360,9 +364,16 @@ class Update(EnginePage):
         """One load, as `how` makes it; the build it shows, which must work."""
         self.driver.js("window.stale = true")
         how()
-        state = self.state()
-        self.assertEqual(state, "working", "a broken window after an update")
+        self.assert_working()
+        self.driver.js("btn2.click()")
+        self.assertEqual(self.driver.js("return lbl5.textContent"), "?")
         return self.build()
+
+    def workers(self):
+        """The build of the newest cache, and the states of the workers."""
+        return self.driver.js("""return navigator.serviceWorker.getRegistration().then(r =>
+            caches.keys().then(k => [k[k.length - 1].slice(-1), ['installing', 'waiting',
+            'active'].map(n => r[n] ? r[n].state : '').join(',')]))""")
 
     def test_update_never_mixes_builds(self):
         url = self.host.url
@@ -380,6 +391,8 @@ class Update(EnginePage):
         self.assertEqual(self.load(lambda: self.driver.new_tab(url)), "B")
         self.driver.close_tab()
 
+        # Without a network, B once its worker has kept it (until then A would be right too).
+        wait(lambda: self.workers() == ["B", ",,activated"], what="B kept for offline use")
         self.host.offline = True
         self.assertEqual(self.load(self.driver.reload), "B")
         self.assertEqual(self.load(lambda: self.driver.new_tab(url)), "B")
