@@ -15,8 +15,12 @@
   var started = false;
   var held = [];
 
+  // A page that is being left has its loads cut short: that is no failure.
+  var leaving = false;
+  addEventListener('beforeunload', function () { leaving = true; });
+
   function fail(text) {
-    if (failed) return;
+    if (failed || leaving) return;
     failed = true;
     var box = document.getElementById('failure');
     box.textContent = text;
