@@ -117,6 +117,8 @@ def main():
             floor.append(first_paints(driver, server.url + "floor.html"))
         ratios = [p / f for p, f in zip(page, floor)]
         driver.get(server.url)
+        while driver.execute_script("return app.classList.contains('waiting')"):
+            time.sleep(0.1)  # until the program has taken the first screen over
         time.sleep(1)
         asks = driver.execute_async_script(QUESTION, QUESTIONS)
         driver.quit()

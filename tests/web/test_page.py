@@ -115,7 +115,8 @@ class Page(unittest.TestCase):
 
     def open(self):
         self.driver.get(self.server.url)
-        self.wait_for("return document.getElementById('btn2') !== null")
+        # The served page already shows the window: wait until the program has taken it over.
+        self.wait_for("return !document.getElementById('app').classList.contains('waiting')")
 
     def wait_for(self, script, timeout=20):
         WebDriverWait(self.driver, timeout).until(lambda d: d.execute_script(script))
