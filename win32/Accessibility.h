@@ -1,6 +1,10 @@
 #pragma once
 
+#include "Notifications.h"
+
 #include <windows.h>
+
+#include "Accessible.h"
 
 #include <memory>
 #include <optional>
@@ -41,13 +45,22 @@ public:
     LRESULT GetObject(WPARAM wParam, LPARAM lParam);
     // Tells screen readers of the names that changed since they were last told.
     void NamesChanged();
-    // Names the feedback box; a tick or a cross is announced as an alert.
+    // Names the feedback box; a tick or a cross is announced as an alert, and the outcome
+    // is given to be spoken.
     void FeedbackShown(std::optional<bool> right);
+    // Gives the question on the window to be spoken, with its bulbs.
+    void QuestionShown();
+    // Where the spoken texts go; tests record them.
+    Notifier& Notifications() { return notifier_; }
 
     std::vector<Element> Elements() const;
 
 private:
+    accessible::Screen Shown() const;
+    void Speak(const std::string& text, std::wstring_view activity);
+
     TFrmmath& form_;
+    Notifier notifier_;
     std::optional<bool> feedback_;
     std::vector<std::wstring> told_;
     // The objects handed out read through it, and learn from it when the window is gone.

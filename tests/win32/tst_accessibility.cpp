@@ -6,6 +6,7 @@
 #include "Frmmath.h"
 
 #include <oleacc.h>
+#include <uiautomationclient.h>
 
 #include <algorithm>
 #include <utility>
@@ -125,6 +126,37 @@ void CALLBACK Record(HWINEVENTHOOK, DWORD type, HWND, LONG object, LONG child, D
     events.push_back({type, object, child});
 }
 
+// A notification raised over an object, as a screen reader gets it.
+struct Notification
+{
+    std::wstring object; // the object's name
+    screenreader::NotificationKind kind;
+    screenreader::NotificationProcessing processing;
+    std::wstring text;
+    std::wstring activity;
+};
+
+std::vector<Notification> notifications;
+
+std::wstring Text(BSTR text)
+{
+    return text ? std::wstring(text, SysStringLen(text)) : std::wstring();
+}
+
+HRESULT WINAPI RecordNotification(IRawElementProviderSimple* provider,
+                                  screenreader::NotificationKind kind,
+                                  screenreader::NotificationProcessing processing, BSTR text,
+                                  BSTR activity)
+{
+    VARIANT name;
+    VariantInit(&name);
+    provider->GetPropertyValue(UIA_NamePropertyId, &name);
+    notifications.push_back({name.vt == VT_BSTR ? Text(name.bstrVal) : L"", kind, processing,
+                             Text(text), Text(activity)});
+    VariantClear(&name);
+    return S_OK;
+}
+
 class Accessibility : public Frmmath
 {
 protected:
@@ -236,6 +268,41 @@ TEST_F(Accessibility, NamesFollowTheQuestionAndThePickWhichIsAnnounced)
                   .Children()[std::size_t(ChildId(accessible::Part::Feedback) - 1)]
                   .Name(),
               L"");
+}
+
+TEST_F(Accessibility, QuestionAndOutcomesAreGivenToBeSpokenOverTheWindow)
+{
+    form->Notifications().RaiseThrough(&RecordNotification);
+    notifications.clear();
+    const practice::Question question = Expect(Operation::Add, practice::DefaultRange);
+    Ask();
+    const std::string right = std::to_string(question.a + question.b);
+    const std::string wrong = question.choices[question.choices[0] == right ? 1 : 0];
+    form->RadioButton1Click(*form->RadioButton2); // a sign changed is no news to speak
+    Pick(wrong);
+    Pick(right);
+
+    const std::wstring caption = win::WindowText(form->Handle());
+    using screenreader::NotificationKind;
+    using screenreader::NotificationProcessing;
+    const auto spoken = [&](const std::string& text, const wchar_t* activity) {
+        return Notification{caption, NotificationKind::ActionCompleted,
+                            NotificationProcessing::ImportantMostRecent, win::Widen(text),
+                            activity};
+    };
+    const std::vector<Notification> expected{
+        spoken(accessible::SpokenQuestion(ScreenOf(question, "+")), L"Tolvi.Question"),
+        spoken(accessible::SpokenOutcome(wrong, false), L"Tolvi.Outcome"),
+        spoken(accessible::SpokenOutcome(right, true), L"Tolvi.Outcome"),
+    };
+    ASSERT_EQ(notifications.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(notifications[i].object, expected[i].object) << i;
+        EXPECT_EQ(notifications[i].kind, expected[i].kind) << i;
+        EXPECT_EQ(notifications[i].processing, expected[i].processing) << i;
+        EXPECT_EQ(notifications[i].text, expected[i].text) << i;
+        EXPECT_EQ(notifications[i].activity, expected[i].activity) << i;
+    }
 }
 
 TEST_F(Accessibility, KeyboardPicksTheFocusedAnswerAndAsksWithEnter)
