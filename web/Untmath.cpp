@@ -65,7 +65,8 @@ void Describe(val element, const accessible::Description& description)
 TFrmmath::TFrmmath(val host) : host_(host), window_(Window())
 {
     Document().set("title", Utf8(layout::Caption));
-    form_ = Named(Append(host, "div", "form"), "form");
+    // The page's one landmark, which holds all of it.
+    form_ = Named(Append(host, "main", "form"), "form");
     SetAttribute(form_, "lang", "zh-CN");
     measure_ = MemoryCanvas(1, 1);
     CreateTopBar();

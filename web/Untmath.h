@@ -3,6 +3,7 @@
 #include "Accessible.h"
 #include "Layout.h"
 #include "Operands.h"
+#include "Question.h"
 #include "Sound.h"
 #include "Untfun.h"
 

@@ -398,10 +398,10 @@ class ScreenReaderPage(Page):
                 for choice in list(outcomes)[:3]:
                     self.answer_label(choice).click()
                     self.assertEqual(self.live_text(), outcomes[choice])
+        # Heard, never seen: clipped to nothing.
         live = self.js("""const l = document.querySelector('[aria-live]');
-            const r = l.getBoundingClientRect();
-            return [l.getAttribute('aria-live'), r.width * r.height <= 1]""")
-        self.assertEqual(live, ["polite", True])
+            return [l.getAttribute('aria-live'), getComputedStyle(l).clipPath]""")
+        self.assertEqual(live, ["polite", "inset(50%)"])
 
     def test_axe_finds_no_violation_in_any_state(self):
         self.assertEqual(self.axe_violations(), [], "fresh")
@@ -439,6 +439,7 @@ class ScreenReaderPage(Page):
                                          ".some(i => i.name === 'answer' && i.checked)"))
 
         # Enter on an item does what a click does; the notice hands the focus back.
+        shown = self.by_id("lbl5").text
         self.js("document.querySelector('input[name=answer]').focus()")
         self.menu_key()
         ActionChains(self.driver).send_keys(Keys.END, Keys.ENTER).perform()
@@ -446,7 +447,7 @@ class ScreenReaderPage(Page):
         self.assertFalse(self.by_id("pm1").is_displayed())
         ActionChains(self.driver).send_keys(Keys.ESCAPE).perform()
         self.assertEqual(self.focused(), "rg3:1")
-        self.assertEqual(self.by_id("lbl5").text, "?")  # Enter on the menu asked nothing
+        self.assertEqual(self.by_id("lbl5").text, shown)  # Enter on the menu asked nothing
 
     def test_range_box_keeps_the_browsers_menu(self):
         self.by_id("SpinEdit1").click()

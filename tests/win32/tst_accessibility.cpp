@@ -7,6 +7,7 @@
 
 #include <oleacc.h>
 #include <uiautomationclient.h>
+#include <wrl/client.h>
 
 #include <algorithm>
 #include <utility>
@@ -129,7 +130,7 @@ void CALLBACK Record(HWINEVENTHOOK, DWORD type, HWND, LONG object, LONG child, D
 // A notification raised over an object, as a screen reader gets it.
 struct Notification
 {
-    std::wstring object; // the object's name
+    HWND window; // the window whose accessible object it is raised over
     screenreader::NotificationKind kind;
     screenreader::NotificationProcessing processing;
     std::wstring text;
@@ -143,17 +144,26 @@ std::wstring Text(BSTR text)
     return text ? std::wstring(text, SysStringLen(text)) : std::wstring();
 }
 
+// The window a provider stands for, as its host provider tells; wine's MSAA proxy answers
+// no other property.
+HWND WindowOf(IRawElementProviderSimple* provider)
+{
+    Microsoft::WRL::ComPtr<IRawElementProviderSimple> host;
+    VARIANT window;
+    VariantInit(&window);
+    if (FAILED(provider->get_HostRawElementProvider(&host)) || !host ||
+        FAILED(host->GetPropertyValue(UIA_NativeWindowHandlePropertyId, &window)) ||
+        window.vt != VT_I4)
+        return nullptr;
+    return reinterpret_cast<HWND>(static_cast<INT_PTR>(window.lVal));
+}
+
 HRESULT WINAPI RecordNotification(IRawElementProviderSimple* provider,
                                   screenreader::NotificationKind kind,
                                   screenreader::NotificationProcessing processing, BSTR text,
                                   BSTR activity)
 {
-    VARIANT name;
-    VariantInit(&name);
-    provider->GetPropertyValue(UIA_NamePropertyId, &name);
-    notifications.push_back({name.vt == VT_BSTR ? Text(name.bstrVal) : L"", kind, processing,
-                             Text(text), Text(activity)});
-    VariantClear(&name);
+    notifications.push_back({WindowOf(provider), kind, processing, Text(text), Text(activity)});
     return S_OK;
 }
 
@@ -282,11 +292,10 @@ TEST_F(Accessibility, QuestionAndOutcomesAreGivenToBeSpokenOverTheWindow)
     Pick(wrong);
     Pick(right);
 
-    const std::wstring caption = win::WindowText(form->Handle());
     using screenreader::NotificationKind;
     using screenreader::NotificationProcessing;
     const auto spoken = [&](const std::string& text, const wchar_t* activity) {
-        return Notification{caption, NotificationKind::ActionCompleted,
+        return Notification{form->Handle(), NotificationKind::ActionCompleted,
                             NotificationProcessing::ImportantMostRecent, win::Widen(text),
                             activity};
     };
@@ -297,7 +306,7 @@ TEST_F(Accessibility, QuestionAndOutcomesAreGivenToBeSpokenOverTheWindow)
     };
     ASSERT_EQ(notifications.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
-        EXPECT_EQ(notifications[i].object, expected[i].object) << i;
+        EXPECT_EQ(notifications[i].window, expected[i].window) << i;
         EXPECT_EQ(notifications[i].kind, expected[i].kind) << i;
         EXPECT_EQ(notifications[i].processing, expected[i].processing) << i;
         EXPECT_EQ(notifications[i].text, expected[i].text) << i;
