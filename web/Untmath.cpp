@@ -507,23 +507,24 @@ bool TFrmmath::MenuKeyDown(const std::string& key)
     for (val item : {N1, N3})
         if (!item["disabled"].as<bool>())
             items.push_back(item);
+    const int count = int(items.size());
     const auto at = std::find_if(items.begin(), items.end(), [&](const val& item) {
         return item.strictlyEquals(window_["document"]["activeElement"]);
     });
-    const int count = int(items.size());
     const int now = at == items.end() ? -1 : int(at - items.begin());
-    int next = -1;
+    // Up and down go round, as in a desktop menu; -1 is the last item.
+    int next = 0;
     if (key == "ArrowDown")
-        next = (now + 1) % count;
+        next = now + 1;
     else if (key == "ArrowUp")
-        next = (now < 0 ? count - 1 : (now + count - 1) % count);
-    else if (key == "Home")
-        next = 0;
+        next = std::max(now, 0) - 1;
     else if (key == "End")
-        next = count - 1;
-    if (next < 0 || count == 0)
+        next = -1;
+    else if (key != "Home")
         return false;
-    items[std::size_t(next)].call<void>("focus");
+    if (count == 0)
+        return false;
+    items[std::size_t((next % count + count) % count)].call<void>("focus");
     return true;
 }
 
