@@ -343,11 +343,16 @@ LRESULT FormReader::GetObject(WPARAM wParam, LPARAM lParam)
     return result;
 }
 
+std::array<const win::TLabel*, 5> FormReader::Labels() const
+{
+    return {form_.lbl1.get(), form_.lbl2.get(), form_.lbl3.get(), form_.lbl4.get(),
+            form_.lbl5.get()};
+}
+
 accessible::Screen FormReader::Shown() const
 {
     accessible::Screen screen;
-    const win::TLabel* labels[] = {form_.lbl1.get(), form_.lbl2.get(), form_.lbl3.get(),
-                                   form_.lbl4.get(), form_.lbl5.get()};
+    const auto labels = Labels();
     for (std::size_t i = 0; i < screen.equation.size(); ++i)
         screen.equation[i] = win::Narrow(labels[i]->Caption());
     screen.topMarks = form_.pb1->Count();
@@ -358,8 +363,7 @@ accessible::Screen FormReader::Shown() const
 
 std::vector<Element> FormReader::Elements() const
 {
-    const win::TLabel* labels[] = {form_.lbl1.get(), form_.lbl2.get(), form_.lbl3.get(),
-                                   form_.lbl4.get(), form_.lbl5.get()};
+    const auto labels = Labels();
     std::vector<Element> elements;
     for (const accessible::Description& d : accessible::Read(Shown())) {
         Element e{RoleNumber(d.role), win::Widen(d.name), win::Widen(d.description), {}, {}, {}};

@@ -1,17 +1,20 @@
 #pragma once
 
+#include "Accessible.h"
 #include "Notifications.h"
 
 #include <windows.h>
 
-#include "Accessible.h"
-
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 class TFrmmath;
+namespace win {
+class TLabel;
+}
 
 // What screen readers read of the window: the painted controls and the groups, named by the
 // core in its reading order, as the window's client object; the standard controls inside
@@ -56,6 +59,8 @@ public:
     std::vector<Element> Elements() const;
 
 private:
+    // The equation's labels, left to right.
+    std::array<const win::TLabel*, 5> Labels() const;
     accessible::Screen Shown() const;
     void Speak(const std::string& text, std::wstring_view activity);
 
