@@ -166,4 +166,28 @@ std::string SpokenOutcome(std::string_view shown, bool right)
     return std::string(shown) + (right ? "，对！" : "，错。");
 }
 
+std::string SpokenAnswers(const Screen& screen, const std::vector<std::string>& choices)
+{
+    std::string spoken = SpokenQuestion(screen) + "选项：";
+    for (std::size_t i = 0; i < choices.size(); ++i)
+        spoken += (i ? "、" : "") + choices[i];
+    return spoken + "。";
+}
+
+std::string_view MenuName()
+{
+    return "菜单";
+}
+
+std::string CaptionText(std::string_view caption)
+{
+    std::string text;
+    for (std::size_t i = 0; i < caption.size(); ++i) {
+        if (caption[i] == '&' && ++i == caption.size())
+            break;
+        text += caption[i];
+    }
+    return text;
+}
+
 } // namespace accessible

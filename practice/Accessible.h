@@ -93,5 +93,13 @@ std::string_view SignWord(std::string_view sign);
 std::string SpokenQuestion(const Screen& screen);
 // "7，对！" or "2，错。"
 std::string SpokenOutcome(std::string_view shown, bool right);
+// On entering the answers: the question again with the choices,
+// "6 加 1 等于几？上面 6 个灯泡，下面 1 个灯泡。选项：7、2、5、9、3、4。"
+std::string SpokenAnswers(const Screen& screen, const std::vector<std::string>& choices);
+// The window's menu, said as it opens: "菜单".
+std::string_view MenuName();
+// A menu caption as it is shown and read: its mnemonic marks taken out ("永在最前&" is
+// "永在最前"), a doubled "&&" left as one "&".
+std::string CaptionText(std::string_view caption);
 
 } // namespace accessible

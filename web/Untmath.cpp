@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 using namespace web;
 
@@ -50,7 +51,11 @@ void Describe(val element, const accessible::Description& description)
 TFrmmath::TFrmmath(val host) : host_(host), window_(Window())
 {
     Document().set("title", Utf8(layout::Caption));
-    form_ = Named(Append(host, "div", "form"), "form");
+    // The page's one landmark, which holds all of it.
+    form_ = Named(Append(host, "main", "form"), "form");
+    SetStyle(form_, "width", Px(layout::ClientWidth));
+    SetStyle(form_, "height", Px(layout::ClientHeight));
+    SetStyle(form_, "font-size", Px(layout::WindowFontHeight));
     SetAttribute(form_, "lang", "zh-CN");
     measure_ = MemoryCanvas(1, 1);
     CreateTopBar();
@@ -77,9 +82,12 @@ void TFrmmath::CreateTopBar()
     Bevel1 = Place(GroupBox1, "div", layout::Bevel1, "bevel");
     Label2 = Place(GroupBox1, "span", layout::Label2, "caption");
     SetText(Label2, layout::Label2Text);
+    for (val caption : {Label1, Label2})
+        SetStyle(caption, "line-height", Px(layout::WindowFontHeight));
 
     SpinEdit1 = Named(Place(GroupBox1, "input", layout::SpinEdit1, "range"), "SpinEdit1");
     SetAttribute(SpinEdit1, "type", "text");
+    SetStyle(SpinEdit1, "font-size", Px(layout::RangeFontHeight));
     SetAttribute(SpinEdit1, "inputmode", "numeric");
     SetAttribute(SpinEdit1, "autocomplete", "off");
     SpinEdit1.set("maxLength", practice::RangeMaxLength);
@@ -125,15 +133,21 @@ void TFrmmath::CreateQuestionArea()
     lbl2 = Named(Place(equation, "div", layout::lbl2, "sign centred"), "lbl2");
     lbl3 = Named(Place(equation, "div", layout::lbl3, "number centred"), "lbl3");
     lbl4 = Named(Place(equation, "div", layout::lbl4, "sign"), "lbl4");
-    lbl5 = Named(Place(equation, "div", layout::lbl5, "number answer"), "lbl5");
+    lbl5 = Named(Place(equation, "div", layout::lbl5, "number"), "lbl5");
+    for (val label : {lbl1, lbl2, lbl3, lbl4, lbl5}) {
+        SetStyle(label, "font-size", Px(layout::EquationFontHeight));
+        SetStyle(label, "line-height", Px(layout::EquationFontHeight));
+    }
     for (val number : {lbl1, lbl3, lbl5})
         SetStyle(number, "color", CssColour(layout::NumberColour));
     SetStyle(lbl2, "color", CssColour(layout::SignColour));
     SetStyle(lbl4, "color", CssColour(layout::EqualsColour));
+    // The answer is drawn from its left edge and may take the room up to the picture's edge.
+    SetStyle(lbl5, "width", Px(practice::AnswerRoom));
     SetText(lbl2, design[1]);
     SetText(lbl4, design[3]);
-    Describe(lbl2, accessible::EquationPart(Part::Sign, design[1]));
-    Describe(lbl4, accessible::EquationPart(Part::Equals, design[3]));
+    SetSign(lbl2, Part::Sign, design[1]);
+    SetSign(lbl4, Part::Equals, design[3]);
     Image1 = Named(Place(pnl2, "img", layout::Image1, "feedback"), "Image1");
     Image1.set("hidden", true);
     pb2 = Named(Place(pnl2, "div", layout::pb2, "marks"), "pb2");
@@ -153,7 +167,10 @@ void TFrmmath::CreateAnswerPanel()
 {
     pnl3 = Place(form_, "div", layout::pnl3, "panel");
     rg3 = Named(Place(pnl3, "fieldset", layout::rg3, "group answers"), "rg3");
-    SetText(Append(rg3, "legend"), layout::rg3Caption);
+    SetStyle(rg3, "font-size", Px(layout::ChoiceFontHeight));
+    val legend = Append(rg3, "legend");
+    SetText(legend, layout::rg3Caption);
+    SetStyle(legend, "font-size", Px(layout::WindowFontHeight));
     Describe(rg3, accessible::AnswerGroup());
     for (int i = 0; i < int(rg3Items.size()); ++i)
         rg3Items[std::size_t(i)] = AnswerItem(i);
@@ -163,6 +180,7 @@ void TFrmmath::CreateAnswerPanel()
     pnl4 = Place(pnl3, "div", layout::pnl4, "panel");
     btn2 = Named(Place(pnl4, "button", layout::btn2, "ask"), "btn2");
     SetAttribute(btn2, "type", "button");
+    SetStyle(btn2, "font-size", Px(layout::ButtonFontHeight));
     val glyph = Append(btn2, "img", "glyph");
     glyph.set("alt", Utf8(""));
     glyph.set("src", Utf8(BlobUrl(
@@ -276,7 +294,25 @@ void TFrmmath::SetNumber(val label, accessible::Part part, const std::string& te
     const int height = practice::FittingHeight(layout::EquationFontHeight, room, widthAt);
     SetStyle(label, "font-size", Px(height));
     SetText(label, text);
-    Describe(label, accessible::EquationPart(part, text));
+}
+
+void TFrmmath::SetSign(val label, accessible::Part part, std::string_view sign)
+{
+    // A sign alone is easily missed when read aloud: it reads as the word the core gives it.
+    const accessible::Description read = accessible::EquationPart(part, sign);
+    SetAttribute(label, "role", "img");
+    SetAttribute(label, "aria-label", read.description.empty() ? read.name : read.description);
+}
+
+accessible::Screen TFrmmath::Shown(const practice::Question& question) const
+{
+    accessible::Screen screen;
+    const std::array labels{lbl1, lbl2, lbl3, lbl4, lbl5};
+    for (std::size_t i = 0; i < screen.equation.size(); ++i)
+        screen.equation[i] = labels[i]["textContent"].as<std::string>();
+    screen.topMarks = question.topMarks;
+    screen.bottomMarks = question.bottomMarks;
+    return screen;
 }
 
 void TFrmmath::SetMarks(val strip, int count)
@@ -319,7 +355,7 @@ void TFrmmath::RadioButton1Click(val Sender)
     const int tag = std::stoi(Sender.call<std::string>("getAttribute", Utf8("data-tag")));
     if (const auto sign = practice::SignForTag(tag)) {
         SetText(lbl2, *sign);
-        Describe(lbl2, accessible::EquationPart(Part::Sign, *sign));
+        SetSign(lbl2, Part::Sign, *sign);
     }
 }
 
@@ -348,6 +384,7 @@ void TFrmmath::btn2Click()
         rg3Items[i].set("checked", false);
         SetText(rg3Items[i]["nextSibling"], question.choices[i]);
     }
+    SetText(spoken_, accessible::SpokenQuestion(Shown(question)));
 }
 
 void TFrmmath::rg3Click()
@@ -363,7 +400,7 @@ void TFrmmath::rg3Click()
         Image1.set("hidden", false);
         Describe(Image1, accessible::Feedback(right));
         sound_.Play(outcome.sound);
-        SetText(spoken_, accessible::FeedbackName(right));
+        SetText(spoken_, accessible::SpokenOutcome(outcome.shown, right));
     }
 }
 
@@ -458,12 +495,62 @@ void TFrmmath::KeyDown(val event)
 {
     const std::string key = event["key"].as<std::string>();
     const bool menuShown = !pm1["hidden"].as<bool>();
-    if (key == "Escape" && menuShown) {
-        HideMenu();
+    if (menuShown ? MenuKeyDown(key) : OpensMenu(event) && ShowMenuFromFocus()) {
+        event.call<void>("preventDefault");
     } else if (key == "Enter" && !menuShown && !notice_["open"].as<bool>()) {
         event.call<void>("preventDefault");
         btn2Click();
     }
+}
+
+bool TFrmmath::OpensMenu(val event)
+{
+    const std::string key = event["key"].as<std::string>();
+    return key == "ContextMenu" || (key == "F10" && event["shiftKey"].as<bool>());
+}
+
+bool TFrmmath::MenuKeyDown(const std::string& key)
+{
+    if (key == "Escape") {
+        HideMenu();
+        return true;
+    }
+    std::vector<val> items;
+    for (val item : {N1, N3})
+        if (!item["disabled"].as<bool>())
+            items.push_back(item);
+    const int count = int(items.size());
+    const auto at = std::find_if(items.begin(), items.end(), [&](const val& item) {
+        return item.strictlyEquals(window_["document"]["activeElement"]);
+    });
+    const int now = at == items.end() ? -1 : int(at - items.begin());
+    // Up and down go round, as in a desktop menu; -1 is the last item.
+    int next = 0;
+    if (key == "ArrowDown")
+        next = now + 1;
+    else if (key == "ArrowUp")
+        next = std::max(now, 0) - 1;
+    else if (key == "End")
+        next = -1;
+    else if (key != "Home")
+        return false;
+    if (count == 0)
+        return false;
+    items[std::size_t((next % count + count) % count)].call<void>("focus");
+    return true;
+}
+
+bool TFrmmath::ShowMenuFromFocus()
+{
+    // From the keyboard, the menu belongs to the operations and the answers, as a click on
+    // the answers or the picture opens it; elsewhere the browser's own menu stays.
+    val focused = window_["document"]["activeElement"];
+    if (focused.isNull() ||
+        !(operations_.call<bool>("contains", focused) || rg3.call<bool>("contains", focused)))
+        return false;
+    val box = focused.call<val>("getBoundingClientRect");
+    ShowMenuAt(box["left"].as<double>(), box["bottom"].as<double>());
+    return true;
 }
 
 void TFrmmath::PopupMenu(val event)
@@ -492,6 +579,8 @@ void TFrmmath::LongPressEnded()
 void TFrmmath::ShowMenuAt(double clientX, double clientY)
 {
     longPress_ = val::undefined();
+    if (pm1["hidden"].as<bool>())
+        menuOpener_ = window_["document"]["activeElement"];
     val box = form_.call<val>("getBoundingClientRect");
     const double x = (clientX - box["left"].as<double>()) / scale_;
     const double y = (clientY - box["top"].as<double>()) / scale_;
@@ -505,7 +594,12 @@ void TFrmmath::ShowMenuAt(double clientX, double clientY)
 
 void TFrmmath::HideMenu()
 {
+    // Focus goes back to where the menu was opened from, as a desktop menu hands it back.
+    const bool focusInMenu = pm1.call<bool>("contains", window_["document"]["activeElement"]);
     pm1.set("hidden", true);
+    if (focusInMenu && !menuOpener_.isNull() && !menuOpener_.isUndefined())
+        menuOpener_.call<void>("focus");
+    menuOpener_ = val::undefined();
 }
 
 void TFrmmath::PointerDown(val event)

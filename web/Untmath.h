@@ -3,6 +3,7 @@
 #include "Accessible.h"
 #include "Layout.h"
 #include "Operands.h"
+#include "Question.h"
 #include "Sound.h"
 #include "Untfun.h"
 
@@ -85,8 +86,13 @@ private:
     val OperationButton(int tag);
     val AnswerItem(int index);
     void SetNumber(val label, accessible::Part part, const std::string& text);
+    void SetSign(val label, accessible::Part part, std::string_view sign);
+    accessible::Screen Shown(const practice::Question& question) const;
     void SetMarks(val strip, int count);
     void ShowMenuAt(double clientX, double clientY);
+    static bool OpensMenu(val event);
+    bool MenuKeyDown(const std::string& key);
+    bool ShowMenuFromFocus();
     void HideMenu();
     void ShowNotice(const desktop::Notice& notice);
     std::optional<engine::Operation> CheckedOperation() const;
@@ -103,6 +109,7 @@ private:
     val measure_ = val::undefined(); // a canvas context that measures the numbers
     val installPrompt_ = val::undefined();
     val longPress_ = val::undefined();
+    val menuOpener_ = val::undefined(); // what had the focus when the menu opened
     std::string yesUrl_;
     std::string noUrl_;
     val lightUrl_ = val::undefined(); // kept in JavaScript: each mark shows it

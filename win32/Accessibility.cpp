@@ -5,6 +5,7 @@
 #include "Utf16.h"
 
 #include <oleacc.h>
+#include <wrl/client.h>
 
 #include <atomic>
 #include <cstddef>
@@ -342,19 +343,29 @@ LRESULT FormReader::GetObject(WPARAM wParam, LPARAM lParam)
     return result;
 }
 
-std::vector<Element> FormReader::Elements() const
+std::array<const win::TLabel*, 5> FormReader::Labels() const
+{
+    return {form_.lbl1.get(), form_.lbl2.get(), form_.lbl3.get(), form_.lbl4.get(),
+            form_.lbl5.get()};
+}
+
+accessible::Screen FormReader::Shown() const
 {
     accessible::Screen screen;
-    const win::TLabel* labels[] = {form_.lbl1.get(), form_.lbl2.get(), form_.lbl3.get(),
-                                   form_.lbl4.get(), form_.lbl5.get()};
+    const auto labels = Labels();
     for (std::size_t i = 0; i < screen.equation.size(); ++i)
         screen.equation[i] = win::Narrow(labels[i]->Caption());
     screen.topMarks = form_.pb1->Count();
     screen.bottomMarks = form_.pb2->Count();
     screen.feedback = feedback_;
+    return screen;
+}
 
+std::vector<Element> FormReader::Elements() const
+{
+    const auto labels = Labels();
     std::vector<Element> elements;
-    for (const accessible::Description& d : accessible::Read(screen)) {
+    for (const accessible::Description& d : accessible::Read(Shown())) {
         Element e{RoleNumber(d.role), win::Widen(d.name), win::Widen(d.description), {}, {}, {}};
         switch (d.part) {
         case Part::RangeBox:
@@ -415,6 +426,21 @@ void FormReader::FeedbackShown(std::optional<bool> right)
     for (std::size_t i = 0; i < order.size(); ++i)
         if (order[i] == Part::Feedback)
             NotifyWinEvent(EVENT_SYSTEM_ALERT, form_.Handle(), OBJID_CLIENT, LONG(i + 1));
+    Speak(accessible::SpokenOutcome(Shown().equation[4], *right), L"Tolvi.Outcome");
+}
+
+void FormReader::QuestionShown()
+{
+    NamesChanged();
+    Speak(accessible::SpokenQuestion(Shown()), L"Tolvi.Question");
+}
+
+void FormReader::Speak(const std::string& text, std::wstring_view activity)
+{
+    // The window's own client object, as screen readers get it through WM_GETOBJECT.
+    Microsoft::WRL::ComPtr<IAccessible> client;
+    client.Attach(new Node(self_, form_.Handle(), 0));
+    notifier_.Notify(*client.Get(), win::Widen(text), activity);
 }
 
 } // namespace screenreader

@@ -1,13 +1,20 @@
 #pragma once
 
+#include "Accessible.h"
+#include "Notifications.h"
+
 #include <windows.h>
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 class TFrmmath;
+namespace win {
+class TLabel;
+}
 
 // What screen readers read of the window: the painted controls and the groups, named by the
 // core in its reading order, as the window's client object; the standard controls inside
@@ -41,13 +48,24 @@ public:
     LRESULT GetObject(WPARAM wParam, LPARAM lParam);
     // Tells screen readers of the names that changed since they were last told.
     void NamesChanged();
-    // Names the feedback box; a tick or a cross is announced as an alert.
+    // Names the feedback box; a tick or a cross is announced as an alert, and the outcome
+    // is given to be spoken.
     void FeedbackShown(std::optional<bool> right);
+    // Gives the question on the window to be spoken, with its bulbs.
+    void QuestionShown();
+    // Where the spoken texts go; tests record them.
+    Notifier& Notifications() { return notifier_; }
 
     std::vector<Element> Elements() const;
 
 private:
+    // The equation's labels, left to right.
+    std::array<const win::TLabel*, 5> Labels() const;
+    accessible::Screen Shown() const;
+    void Speak(const std::string& text, std::wstring_view activity);
+
     TFrmmath& form_;
+    Notifier notifier_;
     std::optional<bool> feedback_;
     std::vector<std::wstring> told_;
     // The objects handed out read through it, and learn from it when the window is gone.

@@ -294,7 +294,7 @@ void TFrmmath::ShowQuestion(const practice::Question& question)
     rg3->SetItemIndex(-1);
     for (int i = 0; i < rg3->Count(); ++i)
         rg3->SetItem(i, Wide(question.choices[std::size_t(i)]));
-    reader_->NamesChanged();
+    reader_->QuestionShown();
 }
 
 void TFrmmath::ShowPick(const practice::PickOutcome& outcome)

@@ -60,6 +60,8 @@ public:
     // Where the feedback sounds go; by default to the system's sound player.
     void SetSoundOutput(SoundOutput output) { soundOutput_ = std::move(output); }
     int Dpi() const { return appearance_.scale().dpi(); }
+    // Where the question and the outcome of a pick go to be spoken.
+    screenreader::Notifier& Notifications() { return reader_->Notifications(); }
 
     std::unique_ptr<win::TSpinEdit> SpinEdit1;
     std::unique_ptr<win::TPanel> pnl1;

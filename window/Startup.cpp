@@ -8,8 +8,10 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLibraryInfo>
 #include <QMessageBox>
 #include <QThreadPool>
+#include <QTranslator>
 
 #include <string_view>
 
@@ -49,4 +51,12 @@ void EndIdlePaintThreads()
     // the global pool in parts, whose threads then idle for 30 s. A quarter of a second still
     // keeps them through a burst of repaints, where starting them anew would cost more.
     QThreadPool::globalInstance()->setExpiryTimeout(250);
+}
+
+void InstallQtTranslations()
+{
+    auto* translator = new QTranslator(QCoreApplication::instance());
+    if (translator->load(QStringLiteral("qtbase_zh_CN"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(translator);
 }

@@ -8,3 +8,7 @@ int RunMainWindow();
 // Lets the threads that Qt's painting borrows from the global thread pool end soon after they
 // fall idle. Needs a QApplication.
 void EndIdlePaintThreads();
+
+// Qt's own texts (the range box's edit menu, the names of roles that screen readers speak)
+// in Chinese, as the window's are, whatever the system's language. Needs a QApplication.
+void InstallQtTranslations();

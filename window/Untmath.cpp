@@ -1,6 +1,7 @@
 #include "Untmath.h"
 
 #include "Accessibility.h"
+#include "Accessible.h"
 #include "Fit.h"
 #include "Layout.h"
 #include "NoticeBox.h"
@@ -18,18 +19,21 @@
 #include "controls/TFeedbackBox.h"
 #include "controls/TMarkStrip.h"
 #include "controls/TNumberLabel.h"
+#include "controls/TOperationBox.h"
 #include "controls/TPanel.h"
+#include "controls/TPopupMenu.h"
 #include "controls/TRadioGroup.h"
 #include "controls/TSpinEdit.h"
 
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QFile>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QRadioButton>
-#include <QShortcut>
 #include <QStandardPaths>
 #include <QToolButton>
 #include <QWindow>
@@ -80,6 +84,16 @@ Widget* Place(QWidget* parent, const char* name, const layout::Bounds& bounds, A
     return widget;
 }
 
+// Just around the four operation buttons, so they stand where the design puts them.
+layout::Bounds OperationBoxBounds()
+{
+    QRect united;
+    for (const auto& bounds :
+         {layout::RadioButton1, layout::RadioButton2, layout::RadioButton3, layout::RadioButton4})
+        united |= Rect(bounds);
+    return {united.left(), united.top(), united.width(), united.height()};
+}
+
 } // namespace
 
 TFrmmath::TFrmmath(QWidget* parent)
@@ -94,6 +108,7 @@ TFrmmath::TFrmmath(QWidget* parent)
     createTopBar();
     createQuestionArea();
     createAnswerPanel();
+    voice_ = new screenreader::Voice(*this);
     createPopupMenu();
     useGroupFrameStyle();
     screenreader::DescribeControls(*this);
@@ -112,6 +127,7 @@ void TFrmmath::createTopBar()
     Label1 = Place<QLabel>(GroupBox1, "Label1", layout::Label1, Text(layout::Label1Text));
     Label2 = Place<QLabel>(GroupBox1, "Label2", layout::Label2, Text(layout::Label2Text));
     Bevel1 = Place<TBevel>(GroupBox1, "Bevel1", layout::Bevel1);
+    OperationBox = Place<TOperationBox>(GroupBox1, "OperationBox", OperationBoxBounds());
     RadioButton1 = createOperationButton(0, layout::RadioButton1);
     RadioButton2 = createOperationButton(1, layout::RadioButton2);
     RadioButton3 = createOperationButton(2, layout::RadioButton3);
@@ -149,7 +165,10 @@ QRadioButton* TFrmmath::createOperationButton(int tag, const layout::Bounds& bou
 {
     const QByteArray name = "RadioButton" + QByteArray::number(tag + 1);
     const QString caption = Text(layout::OperationCaptions[std::size_t(tag)]);
-    auto* button = Place<QRadioButton>(GroupBox1, name.constData(), bounds, caption);
+    const layout::Bounds box = OperationBoxBounds();
+    const layout::Bounds inBox{bounds.left - box.left, bounds.top - box.top, bounds.width,
+                               bounds.height};
+    auto* button = Place<QRadioButton>(OperationBox, name.constData(), inBox, caption);
     button->setProperty("Tag", tag);
     connect(button, &QRadioButton::clicked, this, &TFrmmath::RadioButton1Click);
     return button;
@@ -226,31 +245,64 @@ void TFrmmath::createAnswerPanel()
     btn2->setIconSize(QSize(24, 24));
     btn2->setIcon(QIcon(QPixmap::fromImage(resources::ButtonGlyph())));
     connect(btn2, &QToolButton::clicked, this, &TFrmmath::btn2Click);
+}
 
-    // The button takes no focus, so Enter stands in for it wherever the focus is; a held
-    // key asks once, as one click does.
-    auto* ask = new QShortcut(this);
-    ask->setKeys({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
-    ask->setAutoRepeat(false);
-    connect(ask, &QShortcut::activated, btn2, &QToolButton::click);
+// The button takes no focus, so Enter stands in for it wherever the focus is; a held key
+// asks once, as one click does. Taken as the key reaches the window, not as a shortcut
+// before it, so a screen reader still gets its own keys (the keypad's Enter) first.
+void TFrmmath::keyPressEvent(QKeyEvent* event)
+{
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && modifiers == Qt::NoModifier) {
+        if (!event->isAutoRepeat())
+            btn2->click();
+        return;
+    }
+    const bool menuKey = (event->key() == Qt::Key_Menu && modifiers == Qt::NoModifier) ||
+                         (event->key() == Qt::Key_F10 && modifiers == Qt::ShiftModifier);
+    if (menuKey) {
+        openMenuFromKeyboard();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void TFrmmath::createPopupMenu()
 {
-    pm1 = new QMenu(this);
+    pm1 = new TPopupMenu(this);
     pm1->setObjectName(QStringLiteral("pm1"));
-    N1 = pm1->addAction(Text(layout::N1Caption), this, &TFrmmath::N1Click);
+    N1 = pm1->addAction(Text(accessible::CaptionText(layout::N1Caption)), this, &TFrmmath::N1Click);
     N1->setObjectName(QStringLiteral("N1"));
     N1->setCheckable(true);
     N2 = pm1->addSeparator();
     N2->setObjectName(QStringLiteral("N2"));
-    N3 = pm1->addAction(Text(layout::N3Caption), this, &TFrmmath::N3Click);
+    N3 = pm1->addAction(Text(accessible::CaptionText(layout::N3Caption)), this, &TFrmmath::N3Click);
     N3->setObjectName(QStringLiteral("N3"));
+    connect(pm1, &QMenu::aboutToShow, voice_, &screenreader::Voice::SayMenu);
 }
 
 void TFrmmath::showPopupMenu(QWidget* owner, const QPoint& pos)
 {
     pm1->popup(owner->mapToGlobal(pos));
+}
+
+// The Menu key and Shift+F10 open the window's menu on the operations and the answers, and
+// the range box's own menu there.
+void TFrmmath::openMenuFromKeyboard()
+{
+    QWidget* focus = focusWidget();
+    if (!focus)
+        return;
+    const QPoint centre = focus->rect().center();
+    if (focus->parentWidget() != OperationBox && focus->parentWidget() != rg3) {
+        QContextMenuEvent menu(QContextMenuEvent::Keyboard, centre, focus->mapToGlobal(centre));
+        QCoreApplication::sendEvent(focus, &menu);
+        return;
+    }
+    showPopupMenu(focus, centre);
+    // It opens on its first item, so that a screen reader reads the menu as it opens.
+    pm1->setActiveAction(N1);
 }
 
 bool TFrmmath::FormCreate()
@@ -338,6 +390,7 @@ void TFrmmath::showQuestion(const practice::Question& question)
     for (int i = 0; i < rg3->Count(); ++i)
         rg3->SetItem(i, Text(question.choices[std::size_t(i)]));
     screenreader::ReadEquation(*this);
+    voice_->SayQuestion();
 }
 
 void TFrmmath::showPick(const practice::PickOutcome& outcome)
@@ -346,6 +399,7 @@ void TFrmmath::showPick(const practice::PickOutcome& outcome)
     Image1->Draw(outcome.picture == practice::Picture::Yes ? YesBitmap : NoBitmap);
     screenreader::ReadEquation(*this);
     screenreader::ReadFeedback(*this, outcome.right);
+    voice_->SayOutcome(outcome.right);
     if (outcome.sound == practice::Sound::Right)
         soundOutput_(RightSound, RightSoundSize);
     else

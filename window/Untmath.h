@@ -1,8 +1,9 @@
 #pragma once
 
 #include "SoundPlayer.h"
-// The number labels are QLabels to whoever reads the equation.
+// The number labels are QLabels to whoever reads the equation, the menu a QMenu.
 #include "controls/TNumberLabel.h"
+#include "controls/TPopupMenu.h"
 
 #include <QImage>
 #include <QWidget>
@@ -16,6 +17,9 @@ enum class Operation;
 }
 namespace layout {
 struct Bounds;
+}
+namespace screenreader {
+class Voice;
 }
 namespace practice {
 struct PickOutcome;
@@ -32,6 +36,7 @@ class TBackground;
 class TBevel;
 class TFeedbackBox;
 class TMarkStrip;
+class TOperationBox;
 class TPanel;
 class TRadioGroup;
 class TSpinEdit;
@@ -77,7 +82,7 @@ public:
     TPanel* pnl4;
     QToolButton* btn2;
     TBackground* img1;
-    QMenu* pm1;
+    TPopupMenu* pm1;
     QAction* N1;
     QAction* N2;
     QAction* N3;
@@ -90,6 +95,8 @@ public:
     QRadioButton* RadioButton3;
     QRadioButton* RadioButton4;
     TBevel* Bevel1;
+    // Holds RadioButton1 … RadioButton4, a group of their own for screen readers.
+    TOperationBox* OperationBox;
 
 public slots:
     void btn2Click();
@@ -100,6 +107,7 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     bool FormCreate();
@@ -119,12 +127,14 @@ private:
                                     const layout::Bounds& bounds, Qt::Alignment alignment,
                                     int room);
     void showPopupMenu(QWidget* owner, const QPoint& pos);
+    void openMenuFromKeyboard();
     void setAnswerText(const QString& text);
     std::optional<engine::Operation> checkedOperation() const;
     void showQuestion(const practice::Question& question);
     void showPick(const practice::PickOutcome& outcome);
 
     SoundPlayer player_;
+    screenreader::Voice* voice_;
     SoundOutput soundOutput_;
     bool picturesLoaded_ = false;
 };

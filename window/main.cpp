@@ -27,6 +27,7 @@ int main(int argc, char* argv[])
     NoteStartupPhase("application");
     EndIdlePaintThreads();
     InstallFontSubstitutes();
+    InstallQtTranslations();
     QApplication::setWindowIcon(resources::ProgramIcon());
 
     return RunMainWindow();

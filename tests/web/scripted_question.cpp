@@ -1,6 +1,10 @@
 // What practice::AskQuestion gives when the page's clock reads start + step, start + 2 step,
 // ... milliseconds: the browser test scripts the page's clock the same way and compares.
-// Usage: scripted_question START STEP TAG RANGE; prints left, right and the six choices.
+// Usage: scripted_question START STEP TAG RANGE; prints left, right and the six choices on
+// the first line, what a screen reader is given of the question on the second, and what it
+// is given after a pick of each choice on the six lines after.
+#include "Accessible.h"
+#include "Pick.h"
 #include "Question.h"
 #include "Random.h"
 
@@ -20,6 +24,18 @@ int main(int argc, char** argv)
     std::cout << question.left << ' ' << question.right;
     for (const std::string& choice : question.choices)
         std::cout << ' ' << choice;
-    std::cout << '\n';
+    const auto sign = practice::SignForTag(std::stoi(argv[3]));
+    accessible::Screen screen;
+    screen.equation = {question.left, std::string(sign.value_or("")), question.right, "=",
+                       question.shown};
+    screen.topMarks = question.topMarks;
+    screen.bottomMarks = question.bottomMarks;
+    std::cout << '\n' << accessible::SpokenQuestion(screen) << '\n';
+    for (const std::string& choice : question.choices) {
+        const practice::PickOutcome outcome = practice::JudgePick(choice);
+        std::cout << accessible::SpokenOutcome(outcome.shown,
+                                               outcome.picture == practice::Picture::Yes)
+                  << '\n';
+    }
     return 0;
 }

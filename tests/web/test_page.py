@@ -4,6 +4,7 @@ for node ($TOLVI_SCRIPTED_QUESTION)."""
 
 import contextlib
 import functools
+import glob
 import http.server
 import io
 import os
@@ -27,6 +28,7 @@ SITE = os.environ.get("TOLVI_SITE", "")
 SCRIPTED_QUESTION = os.environ.get("TOLVI_SCRIPTED_QUESTION", "")
 CHOICE_PATTERNS = os.environ.get("TOLVI_CHOICE_PATTERNS", "")
 ASSETS = os.path.join(os.path.dirname(__file__), "..", "..", "resources", "assets")
+AXE = os.path.join(os.path.dirname(__file__), "node_modules", "axe-core", "axe.min.js")
 
 # Before the page's own script runs: records every sound the page starts and stops.
 SOUND_SPY = """
@@ -114,7 +116,8 @@ class Page(unittest.TestCase):
 
     def open(self):
         self.driver.get(self.server.url)
-        self.wait_for("return document.getElementById('btn2') !== null")
+        # The served page already shows the window: wait until the program has taken it over.
+        self.wait_for("return !document.getElementById('app').classList.contains('waiting')")
 
     def wait_for(self, script, timeout=20):
         WebDriverWait(self.driver, timeout).until(lambda d: d.execute_script(script))
@@ -150,11 +153,24 @@ class Page(unittest.TestCase):
                 start, step)
 
     @staticmethod
-    def core_question(start, step, tag, n):
-        """Left, right and the six choices from practice::AskQuestion on the same clock."""
+    def core_lines(start, step, tag, n):
         return subprocess.run(
             ["node", "--no-experimental-fetch", SCRIPTED_QUESTION, str(start), str(step),
-             str(tag), str(n)], check=True, capture_output=True, text=True).stdout.split()
+             str(tag), str(n)], check=True, capture_output=True, text=True).stdout.splitlines()
+
+    @classmethod
+    def core_question(cls, start, step, tag, n):
+        """Left, right and the six choices from practice::AskQuestion on the same clock."""
+        return cls.core_lines(start, step, tag, n)[0].split()
+
+    @classmethod
+    def core_speech(cls, start, step, tag, n):
+        """What the core gives a screen reader to speak of that question, and of each pick."""
+        lines = cls.core_lines(start, step, tag, n)
+        return lines[1], dict(zip(lines[0].split()[2:], lines[2:8]))
+
+    def live_text(self):
+        return self.js("return document.querySelector('[aria-live]').textContent")
 
     def sounds(self):
         return self.js("return soundLog")
@@ -225,7 +241,7 @@ class DesktopPage(Page):
         self.assertEqual(log[1], ["stop"])  # the right sound cut off by the wrong one
         self.assertAlmostEqual(log[2][1], wave_seconds("wrong.wav"), places=2)
         self.assertIn(self.by_id("Image1").get_attribute("hidden"), (None, "false"))
-        self.assertEqual(self.js("return document.querySelector('[aria-live]').textContent"), "错")
+        self.assertEqual(self.live_text(), self.core_speech(500, 0.75, 0, 5)[1][wrong])
 
     def test_new_question_clears_the_pick(self):
         self.by_id("btn2").click()
@@ -233,7 +249,6 @@ class DesktopPage(Page):
         self.by_id("btn2").click()
         self.assertEqual(self.by_id("lbl5").text, "?")
         self.assertTrue(self.js("return Image1.hidden"))
-        self.assertEqual(self.js("return document.querySelector('[aria-live]').textContent"), "")
         self.assertFalse(self.js("return [...document.querySelectorAll('#rg3 input')]"
                                  ".some(i => i.checked)"))
 
@@ -367,7 +382,7 @@ class DesktopPage(Page):
             .map(e => e.getAttribute('aria-label') || (e.labels ? e.labels[0].textContent : ''))""")
         # The operations in the design's tab order, as the arrow keys go through them.
         self.assertEqual(names, ["运算范围", "运算方式", "加(+)", "减(-)", "除(÷)", "乘(×)",
-                                 "上排灯泡: 0", "下排灯泡: 0", "", "得数",
+                                 "上排灯泡: 0", "加号", "等号", "下排灯泡: 0", "", "得数",
                                  "1", "2", "3", "4", "5", "6", "出题"])
         self.assertEqual(self.by_id("SpinEdit1").get_attribute("inputmode"), "numeric")
         self.assertEqual(self.js("return document.querySelector('[aria-live]') !== null"), True)
@@ -384,6 +399,107 @@ class DesktopPage(Page):
         finally:
             self.server = Server(SITE)  # for any test after this one
             type(self).server = self.server
+
+
+class ScreenReaderPage(Page):
+    """What a screen reader gets of the page: the live region, axe-core's checks, and the
+    menu from the keyboard."""
+
+    def key(self, key, code, key_code, shift=False):
+        """A key as the keyboard sends it, also the ones WebDriver has no name for."""
+        for kind in ("rawKeyDown", "keyUp"):
+            self.driver.execute_cdp_cmd("Input.dispatchKeyEvent", {
+                "type": kind, "key": key, "code": code, "windowsVirtualKeyCode": key_code,
+                "modifiers": 8 if shift else 0})
+
+    def shift_f10(self):
+        self.key("F10", "F10", 121, shift=True)
+
+    def menu_key(self):
+        self.key("ContextMenu", "ContextMenu", 93)
+
+    def focused(self):
+        return self.js("return document.activeElement.id ||"
+                       " document.activeElement.closest('[id]').id + ':' +"
+                       " (document.activeElement.getAttribute('data-tag') ||"
+                       " document.activeElement.nextSibling.textContent)")
+
+    def axe_violations(self):
+        if not self.js("return !!window.axe"):
+            with open(AXE, encoding="utf-8") as f:
+                self.js(f.read())
+        return self.driver.execute_async_script("""const done = arguments[arguments.length - 1];
+            axe.run(document).then(r => done(r.violations.map(
+                v => v.id + ': ' + v.nodes.map(n => n.target.join(' ')).join(', '))));""")
+
+    def test_live_region_speaks_the_question_and_each_pick(self):
+        for tag in range(4):
+            with self.subTest(tag=tag):
+                self.open()
+                self.operation(tag)
+                self.set_range("12")
+                self.script_clock(900 + tag, 1.5)
+                self.by_id("SpinEdit1").send_keys(Keys.ENTER)
+                question, outcomes = self.core_speech(900 + tag, 1.5, tag, 12)
+                self.assertEqual(self.live_text(), question)
+                for choice in list(outcomes)[:3]:
+                    self.answer_label(choice).click()
+                    self.assertEqual(self.live_text(), outcomes[choice])
+        # Heard, never seen: clipped to nothing.
+        live = self.js("""const l = document.querySelector('[aria-live]');
+            return [l.getAttribute('aria-live'), getComputedStyle(l).clipPath]""")
+        self.assertEqual(live, ["polite", "inset(50%)"])
+
+    def test_axe_finds_no_violation_in_any_state(self):
+        self.assertEqual(self.axe_violations(), [], "fresh")
+        self.by_id("btn2").click()
+        self.assertEqual(self.axe_violations(), [], "asked")
+        self.driver.find_elements(By.CSS_SELECTOR, "#rg3 label")[0].click()
+        self.assertEqual(self.axe_violations(), [], "picked")
+        self.shift_f10()
+        self.assertTrue(self.by_id("pm1").is_displayed())
+        self.assertEqual(self.axe_violations(), [], "menu")
+        self.by_id("N3").click()
+        self.assertTrue(self.by_id("notice").is_displayed())
+        self.assertEqual(self.axe_violations(), [], "notice")
+
+    def test_menu_from_the_keyboard(self):
+        has_pip = self.js("return 'documentPictureInPicture' in window")
+        first = "N1" if has_pip else "N3"
+        for where, opens in (("input[name=answer]", self.shift_f10),
+                             ("input[name=operation]", self.menu_key)):
+            with self.subTest(where=where):
+                self.js("document.querySelector(arguments[0]).focus()", where)
+                before = self.focused()
+                opens()
+                self.assertTrue(self.by_id("pm1").is_displayed())
+                self.assertEqual(self.focused(), first)
+                walk = []
+                for key in (Keys.ARROW_DOWN, Keys.ARROW_DOWN, Keys.ARROW_UP):
+                    ActionChains(self.driver).send_keys(key).perform()
+                    walk.append(self.focused())
+                self.assertEqual(walk, ["N3", "N1", "N3"] if has_pip else ["N3"] * 3)
+                ActionChains(self.driver).send_keys(Keys.ESCAPE).perform()
+                self.assertFalse(self.by_id("pm1").is_displayed())
+                self.assertEqual(self.focused(), before)  # and the choice is still unpicked
+                self.assertFalse(self.js("return [...document.querySelectorAll('input')]"
+                                         ".some(i => i.name === 'answer' && i.checked)"))
+
+        # Enter on an item does what a click does; the notice hands the focus back.
+        shown = self.by_id("lbl5").text
+        self.js("document.querySelector('input[name=answer]').focus()")
+        self.menu_key()
+        ActionChains(self.driver).send_keys(Keys.END, Keys.ENTER).perform()
+        self.assertTrue(self.by_id("notice").is_displayed())
+        self.assertFalse(self.by_id("pm1").is_displayed())
+        ActionChains(self.driver).send_keys(Keys.ESCAPE).perform()
+        self.assertEqual(self.focused(), "rg3:1")
+        self.assertEqual(self.by_id("lbl5").text, shown)  # Enter on the menu asked nothing
+
+    def test_range_box_keeps_the_browsers_menu(self):
+        self.by_id("SpinEdit1").click()
+        self.shift_f10()
+        self.assertFalse(self.by_id("pm1").is_displayed())
 
 
 class PhonePage(Page):
@@ -456,17 +572,45 @@ class Failure(unittest.TestCase):
             lambda d: d.find_element(By.ID, "failure").is_displayed())
         return self.driver.find_element(By.ID, "failure").text
 
+    def site_file(self, pattern):
+        return os.path.basename(glob.glob(os.path.join(self.root, pattern))[0])
+
     def test_missing_file_is_named(self):
-        for name in ("tolvi.wasm", "tolvi.js", "song.woff2"):
+        for pattern in ("tolvi.*.wasm", "tolvi.*.js", "song.*.woff2"):
+            name = self.site_file(pattern)
             with self.subTest(name=name):
                 moved = os.path.join(self.root, name)
                 os.rename(moved, moved + ".away")
                 try:
                     self.driver.get(self.server.url)
-                    self.assertIn(name, self.failure_text())
+                    self.assertIn("“%s”没有载入" % name, self.failure_text())
                     self.assertIn("重新加载", self.failure_text())
                 finally:
                     os.rename(moved + ".away", moved)
+
+    def test_program_fault_is_not_a_missing_file(self):
+        """A fault as the program starts, and a module that arrives but is no program: each
+        says the program failed, and the console keeps what failed."""
+        self.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": """
+            window.trace = [];
+            const error = console.error;
+            console.error = (...args) => { trace.push(args.map(String).join(' ')); error(...args); };
+            if (location.hash === '#fault')
+              HTMLCanvasElement.prototype.getContext = () => { throw new Error('no canvas here'); };"""})
+        module = os.path.join(self.root, self.site_file("tolvi.*.wasm"))
+        for case, expected in (("fault", "no canvas here"), ("damaged", "CompileError")):
+            with self.subTest(case=case):
+                if case == "damaged":
+                    shutil.copyfile(os.path.join(self.root, "index.html"), module)
+                    os.utime(module)
+                self.driver.get(self.server.url + "#" + case)
+                self.driver.refresh()
+                text = self.failure_text()
+                self.assertIn("本程序出了错", text)
+                self.assertNotIn("没有载入", text)
+                self.assertTrue(self.driver.find_element(By.ID, "app").get_attribute("hidden"))
+                trace = " ".join(self.driver.execute_script("return trace"))
+                self.assertIn(expected, trace)
 
     def test_no_webassembly(self):
         self.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument",

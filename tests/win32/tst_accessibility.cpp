@@ -6,6 +6,8 @@
 #include "Frmmath.h"
 
 #include <oleacc.h>
+#include <uiautomationclient.h>
+#include <wrl/client.h>
 
 #include <algorithm>
 #include <utility>
@@ -125,6 +127,46 @@ void CALLBACK Record(HWINEVENTHOOK, DWORD type, HWND, LONG object, LONG child, D
     events.push_back({type, object, child});
 }
 
+// A notification raised over an object, as a screen reader gets it.
+struct Notification
+{
+    HWND window; // the window whose accessible object it is raised over
+    screenreader::NotificationKind kind;
+    screenreader::NotificationProcessing processing;
+    std::wstring text;
+    std::wstring activity;
+};
+
+std::vector<Notification> notifications;
+
+std::wstring Text(BSTR text)
+{
+    return text ? std::wstring(text, SysStringLen(text)) : std::wstring();
+}
+
+// The window a provider stands for, as its host provider tells; wine's MSAA proxy answers
+// no other property.
+HWND WindowOf(IRawElementProviderSimple* provider)
+{
+    Microsoft::WRL::ComPtr<IRawElementProviderSimple> host;
+    VARIANT window;
+    VariantInit(&window);
+    if (FAILED(provider->get_HostRawElementProvider(&host)) || !host ||
+        FAILED(host->GetPropertyValue(UIA_NativeWindowHandlePropertyId, &window)) ||
+        window.vt != VT_I4)
+        return nullptr;
+    return reinterpret_cast<HWND>(static_cast<INT_PTR>(window.lVal));
+}
+
+HRESULT WINAPI RecordNotification(IRawElementProviderSimple* provider,
+                                  screenreader::NotificationKind kind,
+                                  screenreader::NotificationProcessing processing, BSTR text,
+                                  BSTR activity)
+{
+    notifications.push_back({WindowOf(provider), kind, processing, Text(text), Text(activity)});
+    return S_OK;
+}
+
 class Accessibility : public Frmmath
 {
 protected:
@@ -236,6 +278,40 @@ TEST_F(Accessibility, NamesFollowTheQuestionAndThePickWhichIsAnnounced)
                   .Children()[std::size_t(ChildId(accessible::Part::Feedback) - 1)]
                   .Name(),
               L"");
+}
+
+TEST_F(Accessibility, QuestionAndOutcomesAreGivenToBeSpokenOverTheWindow)
+{
+    form->Notifications().RaiseThrough(&RecordNotification);
+    notifications.clear();
+    const practice::Question question = Expect(Operation::Add, practice::DefaultRange);
+    Ask();
+    const std::string right = std::to_string(question.a + question.b);
+    const std::string wrong = question.choices[question.choices[0] == right ? 1 : 0];
+    form->RadioButton1Click(*form->RadioButton2); // a sign changed is no news to speak
+    Pick(wrong);
+    Pick(right);
+
+    using screenreader::NotificationKind;
+    using screenreader::NotificationProcessing;
+    const auto spoken = [&](const std::string& text, const wchar_t* activity) {
+        return Notification{form->Handle(), NotificationKind::ActionCompleted,
+                            NotificationProcessing::ImportantMostRecent, win::Widen(text),
+                            activity};
+    };
+    const std::vector<Notification> expected{
+        spoken(accessible::SpokenQuestion(ScreenOf(question, "+")), L"Tolvi.Question"),
+        spoken(accessible::SpokenOutcome(wrong, false), L"Tolvi.Outcome"),
+        spoken(accessible::SpokenOutcome(right, true), L"Tolvi.Outcome"),
+    };
+    ASSERT_EQ(notifications.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(notifications[i].window, expected[i].window) << i;
+        EXPECT_EQ(notifications[i].kind, expected[i].kind) << i;
+        EXPECT_EQ(notifications[i].processing, expected[i].processing) << i;
+        EXPECT_EQ(notifications[i].text, expected[i].text) << i;
+        EXPECT_EQ(notifications[i].activity, expected[i].activity) << i;
+    }
 }
 
 TEST_F(Accessibility, KeyboardPicksTheFocusedAnswerAndAsksWithEnter)

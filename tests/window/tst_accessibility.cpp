@@ -1,3 +1,4 @@
+#include "Accessibility.h"
 #include "Accessible.h"
 #include "AskAndPick.h"
 #include "ExpectedReading.h"
@@ -6,6 +7,7 @@
 #include "ScriptedClock.h"
 #include "Untmath.h"
 #include "controls/TFeedbackBox.h"
+#include "controls/TMarkStrip.h"
 #include "controls/TRadioGroup.h"
 
 #include <QAccessible>
@@ -35,6 +37,8 @@ private slots:
     void namesFollowTheQuestionAndThePick();
     void feedbackIsAnnouncedOnlyWhenShown();
     void keyboardReachesEveryControlAndPicks();
+    void voiceSaysTheQuestionTheOutcomeAndTheMenu();
+    void enteringTheAnswersReadsTheQuestionWithTheChoices();
 
 private:
     void expectRead(const accessible::Screen& screen);
@@ -48,13 +52,16 @@ struct Event
 {
     QObject* object;
     QAccessible::Event type;
+    QString description; // the object's, as the event was sent
 };
 
 QList<Event> events;
 
 void Record(QAccessibleEvent* event)
 {
-    events.append({event->object(), event->type()});
+    const auto* widget = qobject_cast<QWidget*>(event->object());
+    events.append(
+        {event->object(), event->type(), widget ? widget->accessibleDescription() : QString()});
 }
 
 QAccessible::Role Expected(accessible::Role role)
@@ -140,12 +147,13 @@ void TestAccessibility::operationGroupHoldsTheFourOperations()
     QAccessibleInterface* form = QAccessible::queryAccessibleInterface(w.get());
     QAccessibleInterface* group = form->child(1);
     QCOMPARE(group->text(QAccessible::Name), QStringLiteral("运算方式"));
-    QCOMPARE(group->parent(), form);
     const auto names = OperationNames();
     QCOMPARE(group->childCount(), int(names.size()));
     for (int i = 0; i < group->childCount(); ++i) {
         QAccessibleInterface* button = group->child(i);
         QCOMPARE(button->role(), QAccessible::RadioButton);
+        // A screen reader names the group from the button's parent.
+        QCOMPARE(button->parent(), group);
         QCOMPARE(button->text(QAccessible::Name), Text(names[std::size_t(i)]));
         QCOMPARE(group->indexOfChild(button), i);
         const QPoint middle = button->rect().center();
@@ -191,8 +199,9 @@ void TestAccessibility::feedbackIsAnnouncedOnlyWhenShown()
     QCOMPARE(Pick(*w, w->rg3->Item(2)), 2);
     QCOMPARE(count(w->Image1, QAccessible::NameChanged), 1);
     QCOMPARE(count(w->Image1, QAccessible::Alert), 1);
-    QCOMPARE(events.last().object, w->Image1);
-    QCOMPARE(events.last().type, QAccessible::Alert);
+    const auto last = std::find_if(events.rbegin(), events.rend(),
+                                   [&](const Event& e) { return e.object == w->Image1; });
+    QCOMPARE(last->type, QAccessible::Alert);
 
     // The name given before the alert is the one read with it.
     QAccessibleInterface* box = QAccessible::queryAccessibleInterface(w->Image1);
@@ -238,6 +247,80 @@ void TestAccessibility::keyboardReachesEveryControlAndPicks()
     QVERIFY(w->Image1->IsEmpty());
     QCOMPARE(w->rg3->ItemIndex(), -1);
     QCOMPARE(w->lbl5->text(), QStringLiteral("?"));
+}
+
+// Orca 43 speaks a notification as it is shown: each text is a showing of the voice.
+void TestAccessibility::voiceSaysTheQuestionTheOutcomeAndTheMenu()
+{
+    auto* voice = w->findChild<screenreader::Voice*>();
+    QVERIFY(voice);
+    QVERIFY(voice->size().isEmpty()); // nothing to see
+    QAccessibleInterface* said = QAccessible::queryAccessibleInterface(voice);
+    QCOMPARE(said->role(), QAccessible::Notification);
+    const auto shows = [&] {
+        return std::count_if(events.begin(), events.end(), [&](const Event& e) {
+            return e.object == voice && e.type == QAccessible::ObjectShow;
+        });
+    };
+
+    const practice::Question question = [] {
+        const ScriptedClock clock({4, 9});
+        return practice::AskQuestion(engine::Operation::Sub, 9);
+    }();
+    Ask(*w, engine::Operation::Sub, 9, {4, 9});
+    QCOMPARE(shows(), 1);
+    QCOMPARE(said->text(QAccessible::Name),
+             Text(accessible::SpokenQuestion(ScreenOf(question, "-"))));
+
+    // The same wrong pick twice is said twice.
+    const std::string right = std::to_string(question.a - question.b);
+    const QString wrong =
+        Text(right == question.choices[0] ? question.choices[1] : question.choices[0]);
+    for (int i = 0; i < 2; ++i) {
+        QVERIFY(Pick(*w, Text(right)) >= 0);
+        QVERIFY(Pick(*w, wrong) >= 0);
+    }
+    QCOMPARE(shows(), 5);
+    QCOMPARE(said->text(QAccessible::Name),
+             Text(accessible::SpokenOutcome(wrong.toStdString(), false)));
+
+    w->pm1->popup(w->mapToGlobal(QPoint(10, 10)));
+    QCOMPARE(shows(), 6);
+    QCOMPARE(said->text(QAccessible::Name), QStringLiteral("菜单"));
+    w->pm1->hide();
+}
+
+void TestAccessibility::enteringTheAnswersReadsTheQuestionWithTheChoices()
+{
+    QApplication::setActiveWindow(w.get());
+    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    Ask(*w, engine::Operation::Add, 5);
+    std::vector<std::string> choices;
+    for (int i = 0; i < w->rg3->Count(); ++i)
+        choices.push_back(w->rg3->Item(i).toStdString());
+    accessible::Screen screen = accessible::DesignScreen();
+    screen.equation = {w->lbl1->text().toStdString(), "+", w->lbl3->text().toStdString(), "=", "?"};
+    screen.topMarks = w->pb1->MarkCount();
+    screen.bottomMarks = w->pb2->MarkCount();
+    const QString spoken = Text(accessible::SpokenAnswers(screen, choices));
+
+    w->SpinEdit1->setFocus();
+    events.clear();
+    w->rg3->Button(0)->setFocus();
+    const auto focus = std::find_if(events.begin(), events.end(),
+                                    [](const Event& e) { return e.type == QAccessible::Focus; });
+    QVERIFY(focus != events.end());
+    QCOMPARE(focus->object, w->rg3->Button(0));
+    // Set before the focus event, so that the reader reads it with the answer it lands on.
+    QCOMPARE(focus->description, spoken);
+
+    // Within the list the answers read as they are; the one left has its own back.
+    w->rg3->Button(1)->setFocus();
+    QCOMPARE(w->rg3->Button(0)->accessibleDescription(), QString());
+    QCOMPARE(w->rg3->Button(1)->accessibleDescription(), QString());
+    w->SpinEdit1->setFocus();
+    w->rg3->Button(2)->setFocus();
+    QCOMPARE(w->rg3->Button(2)->accessibleDescription(), spoken);
 }
 
 QTEST_MAIN(TestAccessibility)

@@ -106,6 +106,7 @@ void TestFrmmath::controlsStandAtTheirBounds_data()
     row("Label1", "GroupBox1", {14, 15, 68, 15}, "运算范围:", 15);
     row("Label2", "GroupBox1", {180, 15, 68, 15}, "运算方式:", 15);
     row("Bevel1", "GroupBox1", {171, 9, 9, 27}, "", 15);
+    row("OperationBox", "GroupBox1", {255, 14, 281, 17}, "", 15);
     row("RadioButton1", "GroupBox1", {255, 14, 65, 17}, "加(+)", 15);
     row("RadioButton2", "GroupBox1", {322, 14, 57, 17}, "减(-)", 15);
     row("RadioButton3", "GroupBox1", {388, 14, 73, 17}, "乘(×)", 15);
@@ -136,8 +137,10 @@ void TestFrmmath::controlsStandAtTheirBounds()
 
     auto* control = w->findChild<QWidget*>(name);
     QVERIFY(control);
-    QCOMPARE(control->parentWidget()->objectName(), parent);
-    QCOMPARE(control->geometry(), bounds);
+    // The operation buttons stand in a box of their own, at their places in the group box.
+    QWidget* owner = parent == w->objectName() ? w.get() : w->findChild<QWidget*>(parent);
+    QVERIFY(owner && owner->isAncestorOf(control));
+    QCOMPARE(QRect(control->mapTo(owner, QPoint(0, 0)), control->size()), bounds);
     QCOMPARE(control->font().pixelSize(), fontHeight);
     QVariant shown = control->property("text");
     if (auto* box = qobject_cast<QGroupBox*>(control))
