@@ -91,4 +91,9 @@ std::int32_t RangeFromText(std::u16string_view typed)
     return engine::ClampRange(value);
 }
 
+std::int32_t SteppedRange(std::u16string_view text, const RangeStepper& stepper)
+{
+    return engine::ClampRange(RangeFromText(text) + stepper.step);
+}
+
 } // namespace practice

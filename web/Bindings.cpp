@@ -64,6 +64,21 @@ void pointerDown(val event)
 {
     form->PointerDown(event);
 }
+void userGesture(val)
+{
+    form->UserGesture();
+}
+
+void rangeStepped(val event)
+{
+    form->RangeStepped(event);
+}
+
+void backFromAlwaysOnTop(val)
+{
+    form->BackFromAlwaysOnTop();
+}
+
 void soundDecoded(int index, val buffer)
 {
     form->SoundDecoded(index, buffer);
@@ -112,6 +127,9 @@ EMSCRIPTEN_BINDINGS(tolvi_window)
     function("longPressFired", &longPressFired);
     function("pointerDown", &pointerDown);
     function("soundDecoded", &soundDecoded);
+    function("userGesture", &userGesture);
+    function("rangeStepped", &rangeStepped);
+    function("backFromAlwaysOnTop", &backFromAlwaysOnTop);
     function("alwaysOnTopOpened", &alwaysOnTopOpened);
     function("alwaysOnTopClosed", &alwaysOnTopClosed);
     function("installPromptReady", &installPromptReady);
