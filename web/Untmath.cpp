@@ -389,8 +389,8 @@ void TFrmmath::SpinEdit1Change()
 void TFrmmath::RangeStepped(val event)
 {
     const bool up = event["currentTarget"].strictlyEquals(steppers_[1]);
-    const std::int32_t range = practice::SteppedRange(
-        Utf16(SpinEdit1["value"]), up ? practice::RangeUp : practice::RangeDown);
+    const std::int32_t range = practice::SteppedRange(Utf16(SpinEdit1["value"]),
+                                                      up ? practice::RangeUp : practice::RangeDown);
     SpinEdit1.set("value", Utf8(std::to_string(range)));
 }
 

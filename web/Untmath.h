@@ -103,10 +103,10 @@ private:
     val host_ = val::undefined();        // where the form sits when not always on top
     val window_ = val::undefined();      // the window the form is shown in
     val alwaysOnTop_ = val::undefined(); // the Picture-in-Picture window, while open
-    val stage_ = val::undefined();   // the question area's place in the touch layout
-    val spin_ = val::undefined();    // the range box between its steppers
+    val stage_ = val::undefined();       // the question area's place in the touch layout
+    val spin_ = val::undefined();        // the range box between its steppers
     std::array<val, 2> steppers_{val::undefined(), val::undefined()};
-    val away_ = val::undefined();    // the main tab's note while always on top
+    val away_ = val::undefined(); // the main tab's note while always on top
     val notice_ = val::undefined();
     val noticeCaption_ = val::undefined();
     val noticeText_ = val::undefined();
