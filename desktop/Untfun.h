@@ -40,9 +40,28 @@ inline constexpr std::string_view NoticeButtonText = "确定";
 
 Notice NoticeFor(LauncherResult result);
 
+// The browsers that put a page on the home screen or desktop each in their own way.
+enum class Browser
+{
+    Other,          // Chrome, Edge and the like: their menu installs the page
+    SafariIos,      // every browser on an iPhone or iPad: the Share button
+    SafariMac,      // the File menu adds the page to the Dock
+    FirefoxDesktop, // cannot install a page at all
+    FirefoxAndroid, // its menu installs the page
+};
+
+// Which of them a page is in, from its user agent and navigator.maxTouchPoints (an iPad
+// says it is a Mac, but a Mac has no touch screen).
+Browser BrowserFromUserAgent(std::string_view userAgent, int maxTouchPoints);
+
 // Where the launcher comes from the system itself (a browser that cannot be asked to
-// install the page): how the user adds it by hand.
-Notice HowToAddNotice();
+// install the page): how the user adds it by hand in `browser`.
+Notice HowToAddNotice(Browser browser);
+
+// What the page shows while the practice is in its small always-on-top window, and the
+// caption of the button that brings it back.
+inline constexpr std::string_view AlwaysOnTopNote = "练习正在永在最前的小窗口里。";
+inline constexpr std::string_view AlwaysOnTopBack = "回到这里";
 
 // Writes the launcher for exePath into desktopDir and says what to tell the user;
 // std::nullopt (nothing to say) when the program's file is gone.

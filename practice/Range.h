@@ -58,4 +58,15 @@ std::u16string AsciiDigits(std::u16string_view text);
 // refused too: no range is below zero.
 std::optional<std::u16string_view> TypedRangeCharacter(char16_t typed);
 
+// The range box's steppers, where a touch screen has no keys: each tap moves the range the
+// box stands for by `step`, through SteppedRange.
+struct RangeStepper
+{
+    int step = 0;
+    std::string_view caption;
+    std::string_view name; // read by screen readers
+};
+inline constexpr RangeStepper RangeDown{-1, "−", "运算范围减一"};
+inline constexpr RangeStepper RangeUp{+1, "+", "运算范围加一"};
+
 } // namespace practice

@@ -19,6 +19,7 @@ from PIL import Image, ImageDraw, ImageFilter
 HERE = os.path.dirname(os.path.abspath(__file__))
 OUT = os.path.join(HERE, "assets")
 PREVIEW = "/tmp/assets-preview"
+SHARP = "sharp"  # the larger pictures, under OUT
 
 WHITE = (255, 255, 255)
 RED = (255, 0, 0)
@@ -107,13 +108,18 @@ MARK_LEVELS = [0.0, 0.25, 0.5, 0.75, 1.0]
 MARK_PALETTE = [(255, round(255 * (1 - c)), round(255 * (1 - c))) for c in MARK_LEVELS]
 
 
-def mark_dib(strokes, preview_name):
-    size, ss = 80, 8
+def mark_mask(strokes, scale=1):
+    """The mark's coverage, 80 x 80 pixels times `scale`."""
+    size, ss = 80 * scale, 8
     mask, draw = supersampled((size, size), ss)
     for points in strokes:
-        thick_polyline(draw, points, 12, 255, ss)
-    mask = mask.reduce(ss)
-    cover = list(mask.getdata())
+        thick_polyline(draw, [(x * scale, y * scale) for x, y in points], 12 * scale, 255, ss)
+    return mask.reduce(ss)
+
+
+def mark_dib(strokes, preview_name):
+    size = 80
+    cover = list(mark_mask(strokes).getdata())
     indices = []
     for i, c in enumerate(cover):
         level = min(range(len(MARK_LEVELS)), key=lambda k: abs(MARK_LEVELS[k] - c / 255))
@@ -127,23 +133,40 @@ def mark_dib(strokes, preview_name):
     return info_header(size, size, 4, len(pixels), 16) + palette_bytes(MARK_PALETTE) + pixels
 
 
+YES_STROKES = [[(15, 43), (32, 60), (65, 19)]]
+NO_STROKES = [[(20, 20), (60, 60)], [(60, 20), (20, 60)]]
+# The box the browser edition shows a mark in, the mark at its top-left corner.
+FEEDBACK_BOX = (89, 81)
+
+
 def yes_mark():
-    return mark_dib([[(15, 43), (32, 60), (65, 19)]], "yes")
+    return mark_dib(YES_STROKES, "yes")
 
 
 def no_mark():
-    return mark_dib([[(20, 20), (60, 60)], [(60, 20), (20, 60)]], "no")
+    return mark_dib(NO_STROKES, "no")
+
+
+def mark_png(strokes, scale):
+    """The mark for screens of `scale` pixels per CSS pixel: red on see-through, in the
+    feedback box's size."""
+    mask = mark_mask(strokes, scale)
+    img = Image.new("RGBA", (FEEDBACK_BOX[0] * scale, FEEDBACK_BOX[1] * scale), RED + (0,))
+    alpha = Image.new("L", img.size, 0)
+    alpha.paste(mask, (0, 0))
+    img.putalpha(alpha)
+    return png_bytes(img)
 
 
 # ---------------------------------------------------------------- light bulb
 
 
-def light_bulb():
+def light_bulb_image(scale=1):
     w, h, ss = 26, 32, 8
-    img, d = supersampled((w, h), ss, "RGB", WHITE)
+    img, d = supersampled((w * scale, h * scale), ss, "RGB", WHITE)
 
     def s(*v):
-        return [c * ss for c in v]
+        return [c * ss * scale for c in v]
 
     glass, rim = (255, 222, 60), (226, 150, 0)
     # Glass: a round top narrowing into a neck, outlined in deep orange.
@@ -156,16 +179,21 @@ def light_bulb():
     # A glowing filament and a shine make it read as a lit bulb.
     d.line([tuple(s(x, y)) for x, y in ((10.5, 20.5), (10.5, 14), (12, 12), (13, 14),
                                         (14, 12), (15.5, 14), (15.5, 20.5))],
-           fill=(240, 120, 0), width=int(1.2 * ss), joint="curve")
+           fill=(240, 120, 0), width=int(1.2 * ss * scale), joint="curve")
     d.ellipse(s(6.5, 5, 10.5, 10), fill=(255, 250, 215))
     # Screw base: grey bands with dark grooves, and a dark contact at the bottom.
     grey, groove = (170, 172, 178), (100, 102, 110)
-    d.rounded_rectangle(s(8.5, 22, 17.5, 28.5), radius=1.2 * ss, fill=groove)
-    d.rounded_rectangle(s(9.3, 22.6, 16.7, 27.8), radius=0.8 * ss, fill=grey)
+    d.rounded_rectangle(s(8.5, 22, 17.5, 28.5), radius=1.2 * ss * scale, fill=groove)
+    d.rounded_rectangle(s(9.3, 22.6, 16.7, 27.8), radius=0.8 * ss * scale, fill=grey)
     for y in (24.3, 26.1):
-        d.line([tuple(s(9, y)), tuple(s(17, y))], fill=groove, width=int(0.8 * ss))
+        d.line([tuple(s(9, y)), tuple(s(17, y))], fill=groove, width=int(0.8 * ss * scale))
     d.pieslice(s(10.5, 26.5, 15.5, 31.2), 0, 180, fill=(70, 72, 80))
-    img = img.reduce(ss)
+    return img.reduce(ss)
+
+
+def light_bulb():
+    w, h = 26, 32
+    img = light_bulb_image()
     save_preview("light", img, 8)
 
     stride = (w * 3 + 3) // 4 * 4
@@ -265,18 +293,48 @@ def wav(rate, width, frames):
 # ---------------------------------------------------------------- background
 
 
-def background():
+# The question area that the browser edition stretches the background over.
+BACKGROUND_SHOWN = (439, 319)
+
+
+class Scaled:
+    """ImageDraw with coordinates in the 400 x 300 design, drawn sx, sy times larger."""
+
+    def __init__(self, img, sx, sy):
+        self.d, self.sx, self.sy = ImageDraw.Draw(img), sx, sy
+
+    def xy(self, points):
+        if isinstance(points[0], tuple):
+            return [(x * self.sx, y * self.sy) for x, y in points]
+        return [v * (self.sx if i % 2 == 0 else self.sy) for i, v in enumerate(points)]
+
+    def ellipse(self, box, fill):
+        self.d.ellipse(self.xy(box), fill=fill)
+
+    def polygon(self, points, fill):
+        self.d.polygon(self.xy(points), fill=fill)
+
+    def line(self, points, fill, width):
+        self.d.line(self.xy(points), fill=fill, width=max(1, round(width * self.sx)))
+
+
+def background_image(sx=1, sy=1):
+    """The background: the 400 x 300 design at sx, sy times its size. At 1 x 1 it is drawn
+    pixel by pixel as it always was; larger, its grain comes from a generator of its own so
+    that the grass and the flowers fall where they fall at 1 x 1."""
     w, h = 400, 300
+    W, H = round(w * sx), round(h * sy)
     rnd = random.Random(20240611)
-    img = Image.new("RGB", (w, h))
+    grain = rnd if (sx, sy) == (1, 1) else random.Random(20240611 + W)
+    img = Image.new("RGB", (W, H))
     px = img.load()
     top, horizon = (196, 226, 248), (238, 247, 252)
-    for y in range(h):
-        f = min(1.0, y / 150)
+    for y in range(H):
+        f = min(1.0, y / sy / 150)
         c = tuple(round(a + (b - a) * f) for a, b in zip(top, horizon))
-        for x in range(w):
+        for x in range(W):
             px[x, y] = c
-    d = ImageDraw.Draw(img)
+    d = Scaled(img, sx, sy)
 
     # A pale sun and two small clouds keep to the top of the sky.
     for r, c in ((34, (250, 244, 214)), (26, (253, 236, 170)), (20, (255, 226, 120))):
@@ -295,16 +353,31 @@ def background():
     hill(138, 10, (70, 33), 1.3, (214, 236, 206))   # far, bluish and pale
     hill(168, 12, (90, 41), 0.4, (192, 226, 164))   # middle
     hill(214, 9, (120, 52), 2.1, (150, 206, 112))   # the meadow
-    img = img.filter(ImageFilter.GaussianBlur(0.8))
+    img = img.filter(ImageFilter.GaussianBlur(0.8 * sx))
     px = img.load()
 
-    # Grain: barely there in the sky, stronger in the grass.
-    for y in range(h):
-        amp = 1.5 if y < 130 else (3.0 if y < 200 else 9.0)
-        for x in range(w):
-            n = rnd.uniform(-amp, amp)
-            px[x, y] = tuple(max(0, min(255, round(v + n))) for v in px[x, y])
-    d = ImageDraw.Draw(img)
+    # Grain: barely there in the sky, stronger in the grass. Larger, it keeps the design's
+    # grain size, which a dense screen shows as the 1x one looks and JPEG keeps small.
+    if grain is rnd:
+        for y in range(h):
+            amp = 1.5 if y < 130 else (3.0 if y < 200 else 9.0)
+            for x in range(w):
+                n = rnd.uniform(-amp, amp)
+                px[x, y] = tuple(max(0, min(255, round(v + n))) for v in px[x, y])
+    else:
+        noise = Image.new("L", (w, h))
+        for y in range(h):
+            amp = 1.5 if y < 130 else (3.0 if y < 200 else 9.0)
+            for x in range(w):
+                noise.putpixel((x, y), round(128 + grain.uniform(-amp, amp)))
+        noise = noise.resize((W, H), Image.BILINEAR).load()
+        for y in range(H):
+            for x in range(W):
+                n = noise[x, y] - 128
+                px[x, y] = tuple(max(0, min(255, v + n)) for v in px[x, y])
+        for _ in range(w * h):
+            rnd.random()
+    d = Scaled(img, sx, sy)
 
     # Grass blades in the meadow.
     for _ in range(1400):
@@ -330,27 +403,45 @@ def background():
         c = r * 0.55
         d.ellipse((x - c, y - c, x + c, y + c), fill=(250, 190, 30) if colour != (255, 214, 60)
                   else (230, 110, 40))
+    return img
 
-    save_preview("background", img, 1)
-    # Pick the encoding that lands closest to the wanted size.
+
+def jpeg_near(img, wanted, name, subsamplings=(0, 1, 2), qualities=range(60, 97),
+              compact=False):
+    """The encoding that lands closest to the wanted size; compact ones are progressive
+    with optimised tables."""
     best = None
-    for sub in (0, 1, 2):
-        for q in range(60, 97):
+    for sub in subsamplings:
+        for q in qualities:
             buf = io.BytesIO()
-            img.save(buf, "JPEG", quality=q, subsampling=sub, optimize=False, progressive=False)
+            img.save(buf, "JPEG", quality=q, subsampling=sub, optimize=compact, progressive=compact)
             size = len(buf.getvalue())
-            if best is None or abs(size - 44000) < abs(best[0] - 44000):
+            if best is None or abs(size - wanted) < abs(best[0] - wanted):
                 best = (size, q, sub, buf.getvalue())
-    print(f"background: quality {best[1]}, subsampling {best[2]}")
+    print(f"{name}: quality {best[1]}, subsampling {best[2]}")
     return best[3]
+
+
+def background():
+    img = background_image()
+    save_preview("background", img, 1)
+    return jpeg_near(img, 44000, "background")
+
+
+def background_jpeg(scale, wanted):
+    """The background for screens of `scale` pixels per CSS pixel, in the size it is shown."""
+    w, h = BACKGROUND_SHOWN
+    img = background_image(w * scale / 400, h * scale / 300)
+    return jpeg_near(img, wanted, f"background@{scale}x", subsamplings=(2,),
+                     qualities=range(30, 90), compact=True)
 
 
 # ---------------------------------------------------------------- button glyph
 
 
-def pencil_glyph():
-    size, ss = 24, 8
-    img = Image.new("RGBA", (size * ss, size * ss), (0, 0, 0, 0))
+def pencil_glyph_image(scale=1):
+    size, ss = 24 * scale, 8 * scale
+    img = Image.new("RGBA", (size * 8, size * 8), (0, 0, 0, 0))
     d = ImageDraw.Draw(img)
     # The pencil lies from its tip at the lower left to its eraser at the upper right.
     tip = (3.0, 21.0)
@@ -384,11 +475,19 @@ def pencil_glyph():
         a = math.pi / 4 * k
         star.append((cx + rr * math.cos(a), cy + rr * math.sin(a)))
     d.polygon(star, fill=(255, 170, 0, 255))
-    img = img.resize((size, size), Image.BOX)
-    save_preview("glyph", img, 8)
+    return img.resize((size, size), Image.BOX)
+
+
+def png_bytes(img):
     buf = io.BytesIO()
     img.save(buf, "PNG", optimize=False, compress_level=9)
     return buf.getvalue()
+
+
+def pencil_glyph():
+    img = pencil_glyph_image()
+    save_preview("glyph", img, 8)
+    return png_bytes(img)
 
 
 # ---------------------------------------------------------------- program icon
@@ -460,7 +559,7 @@ def program_icon():
 
 
 def main():
-    os.makedirs(OUT, exist_ok=True)
+    os.makedirs(os.path.join(OUT, SHARP), exist_ok=True)
     write("yes.dib", yes_mark())
     write("no.dib", no_mark())
     write("light.bmp", light_bulb())
@@ -469,7 +568,25 @@ def main():
     write("background.jpg", background())
     write("glyph.png", pencil_glyph())
     write("program.ico", program_icon())
+    sharp_pictures()
     return 0
+
+
+# Sizes of the larger backgrounds' encodings, in bytes: a dense screen hides JPEG's
+# artefacts, and every visitor's browser keeps all of them offline.
+SHARP_BACKGROUND_BYTES = {2: 23000, 3: 38000}
+
+
+def sharp_pictures():
+    """The pictures the browser edition shows on screens of two and three pixels per CSS
+    pixel, drawn from the same shapes; the desktop programs embed the 1x files only."""
+    for scale in (2, 3):
+        write(f"{SHARP}/light@{scale}x.png", png_bytes(light_bulb_image(scale)))
+        write(f"{SHARP}/glyph@{scale}x.png", png_bytes(pencil_glyph_image(scale)))
+        write(f"{SHARP}/yes@{scale}x.png", mark_png(YES_STROKES, scale))
+        write(f"{SHARP}/no@{scale}x.png", mark_png(NO_STROKES, scale))
+        write(f"{SHARP}/background@{scale}x.jpg",
+              background_jpeg(scale, SHARP_BACKGROUND_BYTES[scale]))
 
 
 if __name__ == "__main__":

@@ -15,4 +15,9 @@ std::string PictureUrl(const resources::Pixels& pixels);
 // The bytes as they are (a JPEG or PNG the browser decodes), as a blob: address.
 std::string BlobUrl(resources::Bytes bytes, std::string_view mimeType);
 
+// A `srcset` for a picture: its stored drawing at `oneX` for screens of one device pixel per
+// CSS pixel, and the larger drawings that the site carries beside the page (`name`@2x.`ext`,
+// `name`@3x.`ext`) for screens of two and three; empty without `oneX`.
+std::string Srcset(std::string_view oneX, std::string_view name, std::string_view ext);
+
 } // namespace web

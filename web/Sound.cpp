@@ -52,12 +52,24 @@ void WebSound::Decoded(int index, val buffer)
     }
 }
 
+void WebSound::Unlock()
+{
+    if (context_.isUndefined() || context_["state"].as<std::string>() == "running")
+        return;
+    context_.call<void>("resume");
+    // WebKit turns sound on only for a sound started within the tap: a silent one.
+    val silence = context_.call<val>("createBuffer", 1, 1, context_["sampleRate"]);
+    val source = context_.call<val>("createBufferSource");
+    source.set("buffer", silence);
+    source.call<void>("connect", context_["destination"]);
+    source.call<void>("start");
+}
+
 void WebSound::Play(practice::Sound sound)
 {
     if (context_.isUndefined())
         return;
-    if (context_["state"].as<std::string>() != "running")
-        context_.call<void>("resume");
+    Unlock();
     if (!current_.isUndefined()) {
         current_.call<void>("stop");
         current_ = val::undefined();

@@ -18,7 +18,10 @@ public:
     WebSound();
 
     void Decoded(int index, emscripten::val buffer);
-    // Browsers keep sound off until the user first touches the page; a pick is such a touch.
+    // Browsers keep sound off until the user first touches the page, and turning it on
+    // takes a while: the page's first tap or key anywhere turns it on, so that the first
+    // pick's sound starts on time.
+    void Unlock();
     void Play(practice::Sound sound);
 
 private:

@@ -63,6 +63,7 @@ TFrmmath::TFrmmath(val host) : host_(host), window_(Window())
     CreateAnswerPanel();
     CreatePopupMenu();
     CreateNoticeBox();
+    CreateAwayNote();
     if (!FormCreate())
         SetAttribute(form_, "data-pictures", "missing");
     ListenTo(window_);
@@ -85,7 +86,10 @@ void TFrmmath::CreateTopBar()
     for (val caption : {Label1, Label2})
         SetStyle(caption, "line-height", Px(layout::WindowFontHeight));
 
-    SpinEdit1 = Named(Place(GroupBox1, "input", layout::SpinEdit1, "range"), "SpinEdit1");
+    // With a mouse the wrapper has no box of its own, and the range box sits as designed.
+    spin_ = Append(GroupBox1, "div", "spin");
+    steppers_[0] = RangeStepperButton(practice::RangeDown);
+    SpinEdit1 = Named(Place(spin_, "input", layout::SpinEdit1, "range"), "SpinEdit1");
     SetAttribute(SpinEdit1, "type", "text");
     SetStyle(SpinEdit1, "font-size", Px(layout::RangeFontHeight));
     SetAttribute(SpinEdit1, "inputmode", "numeric");
@@ -95,6 +99,7 @@ void TFrmmath::CreateTopBar()
     Describe(SpinEdit1, accessible::RangeBox());
     On(SpinEdit1, "input", "SpinEdit1Change");
     On(SpinEdit1, "blur", "SpinEdit1Exit");
+    steppers_[1] = RangeStepperButton(practice::RangeUp);
 
     // Not placed itself: the buttons are placed in the group box, as designed.
     operations_ = Append(GroupBox1, "div");
@@ -104,6 +109,18 @@ void TFrmmath::CreateTopBar()
     for (const int tag : practice::OperationTabOrder)
         RadioButtons[std::size_t(tag)] = OperationButton(tag);
     RadioButtons[0].set("checked", true);
+}
+
+val TFrmmath::RangeStepperButton(const practice::RangeStepper& stepper)
+{
+    val button = Append(spin_, "button", "stepper");
+    SetAttribute(button, "type", "button");
+    SetAttribute(button, "aria-label", stepper.name);
+    SetAttribute(button, "aria-controls", "SpinEdit1");
+    SetText(button, stepper.caption);
+    button.set("hidden", true);
+    On(button, "click", "rangeStepped");
+    return button;
 }
 
 val TFrmmath::OperationButton(int tag)
@@ -123,7 +140,10 @@ val TFrmmath::OperationButton(int tag)
 
 void TFrmmath::CreateQuestionArea()
 {
-    pnl2 = Place(form_, "div", layout::pnl2, "panel question");
+    // With a mouse the stage has no box of its own; on a touch screen it is the question
+    // area's place, which the design box is scaled into.
+    stage_ = Append(form_, "div", "stage");
+    pnl2 = Place(stage_, "div", layout::pnl2, "panel question");
     img1 = Named(Place(pnl2, "img", layout::img1, "background"), "img1");
     img1.set("alt", Utf8(""));
     const auto& design = layout::DesignEquation;
@@ -183,9 +203,10 @@ void TFrmmath::CreateAnswerPanel()
     SetStyle(btn2, "font-size", Px(layout::ButtonFontHeight));
     val glyph = Append(btn2, "img", "glyph");
     glyph.set("alt", Utf8(""));
-    glyph.set("src", Utf8(BlobUrl(
-                         resources::StoredBytes(resources::names::Glyph, resources::names::PngType),
-                         "image/png")));
+    const std::string glyphUrl = BlobUrl(
+        resources::StoredBytes(resources::names::Glyph, resources::names::PngType), "image/png");
+    glyph.set("src", Utf8(glyphUrl));
+    glyph.set("srcset", Utf8(Srcset(glyphUrl, "glyph", "png")));
     SetText(Append(btn2, "span"), layout::btn2Caption);
     Describe(btn2, accessible::QuestionButton());
     On(btn2, "click", "btn2Click");
@@ -232,18 +253,35 @@ void TFrmmath::CreateNoticeBox()
     On(ok, "click", "closeNotice");
 }
 
+void TFrmmath::CreateAwayNote()
+{
+    away_ = Append(host_, "div", "away");
+    away_.set("hidden", true);
+    SetText(Append(away_, "p"), desktop::AlwaysOnTopNote);
+    val back = Named(Append(away_, "button", "back"), "back");
+    SetAttribute(back, "type", "button");
+    SetText(back, desktop::AlwaysOnTopBack);
+    On(back, "click", "backFromAlwaysOnTop");
+}
+
 bool TFrmmath::FormCreate()
 {
     using namespace resources::names;
     yesUrl_ = FeedbackUrl(resources::ReadDib(resources::StoredBytes(Yes, Bitmap)));
     noUrl_ = FeedbackUrl(resources::ReadDib(resources::StoredBytes(No, Bitmap)));
+    yesSrcset_ = Srcset(yesUrl_, "yes", "png");
+    noSrcset_ = Srcset(noUrl_, "no", "png");
     // A complete bitmap file, which browsers show as it is: read only to know it is sound.
     const resources::Bytes light = resources::StoredBytes(Light, BmpType);
-    if (!resources::ReadBitmapFile(light).empty())
-        lightUrl_ = Utf8(BlobUrl(light, "image/bmp"));
+    if (!resources::ReadBitmapFile(light).empty()) {
+        const std::string url = BlobUrl(light, "image/bmp");
+        lightUrl_ = Utf8(url);
+        lightSrcset_ = Utf8(Srcset(url, "light", "png"));
+    }
     const std::string background =
         BlobUrl(resources::StoredBytes(Background, JpegType), "image/jpeg");
     img1.set("src", Utf8(background));
+    img1.set("srcset", Utf8(Srcset(background, "background", "jpg")));
 
     const std::string icon =
         PictureUrl(resources::ReadIconFile(resources::StoredBytes(MainIcon, IconType)));
@@ -264,9 +302,26 @@ void TFrmmath::ListenTo(val window)
     On(window["document"], "pointerdown", "pointerDown");
     On(window["document"], "touchend", "longPressEnded");
     On(window["document"], "touchmove", "longPressEnded");
+    // The events that let a page turn its sound on.
+    for (std::string_view gesture : {"pointerdown", "pointerup", "touchend", "keydown"})
+        On(window["document"], gesture, "userGesture");
 }
 
 void TFrmmath::Resized()
+{
+    const bool touch =
+        window_.call<val>("matchMedia", Utf8("(pointer: coarse)"))["matches"].as<bool>();
+    form_["classList"].call<void>("toggle", Utf8("touch"), touch);
+    for (val stepper : steppers_)
+        stepper.set("hidden", !touch);
+    if (touch)
+        FitTouchLayout();
+    else
+        FitDesignBox();
+}
+
+// The design box scaled as a whole: pixel for pixel the desktop window at any size.
+void TFrmmath::FitDesignBox()
 {
     const double width = window_["innerWidth"].as<double>();
     const double height = window_["innerHeight"].as<double>();
@@ -276,6 +331,21 @@ void TFrmmath::Resized()
     SetStyle(form_, "transform", "scale(" + std::to_string(scale_) + ")");
     SetStyle(form_, "left", std::to_string(left) + "px");
     SetStyle(form_, "top", std::to_string(top) + "px");
+    SetStyle(form_, "--scale", std::to_string(scale_));
+}
+
+// The style sheet lays the controls out for fingers; the question area keeps its design and
+// is scaled into the place left for it, centred.
+void TFrmmath::FitTouchLayout()
+{
+    scale_ = 1;
+    SetStyle(form_, "--scale", "1");
+    const double width = stage_["clientWidth"].as<double>();
+    const double height = stage_["clientHeight"].as<double>();
+    const double scale = std::min(width / layout::pnl2.width, height / layout::pnl2.height);
+    SetStyle(stage_, "--question-scale", std::to_string(scale));
+    SetStyle(stage_, "--question-left", Px(int((width - layout::pnl2.width * scale) / 2)));
+    SetStyle(stage_, "--question-top", Px(int((height - layout::pnl2.height * scale) / 2)));
 }
 
 void TFrmmath::SetNumber(val label, accessible::Part part, const std::string& text)
@@ -325,6 +395,7 @@ void TFrmmath::SetMarks(val strip, int count)
         val mark = Append(strip, "img", "mark");
         mark.set("alt", Utf8(""));
         mark.set("src", lightUrl_);
+        mark.set("srcset", lightSrcset_);
         SetStyle(mark, "left", Px(place.x));
         SetStyle(mark, "top", Px(place.y));
     }
@@ -348,6 +419,15 @@ void TFrmmath::SpinEdit1Exit()
     // Brought within the range once the box is left, as the desktop boxes do.
     const std::int32_t n = practice::RangeFromText(SpinEdit1["value"].as<std::u16string>());
     SpinEdit1.set("value", Utf8(std::to_string(n)));
+}
+
+void TFrmmath::RangeStepped(val event)
+{
+    const bool up = event["currentTarget"].strictlyEquals(steppers_[1]);
+    const std::int32_t range =
+        practice::SteppedRange(SpinEdit1["value"].as<std::u16string>(),
+                               (up ? practice::RangeUp : practice::RangeDown).step);
+    SpinEdit1.set("value", Utf8(std::to_string(range)));
 }
 
 void TFrmmath::RadioButton1Click(val Sender)
@@ -397,6 +477,7 @@ void TFrmmath::rg3Click()
         SetNumber(lbl5, Part::Shown, outcome.shown);
         const bool right = outcome.picture == practice::Picture::Yes;
         Image1.set("src", Utf8(right ? yesUrl_ : noUrl_));
+        Image1.set("srcset", Utf8(right ? yesSrcset_ : noSrcset_));
         Image1.set("hidden", false);
         Describe(Image1, accessible::Feedback(right));
         sound_.Play(outcome.sound);
@@ -429,6 +510,7 @@ void TFrmmath::AlwaysOnTopOpened(val window)
         link.set("href", links[i]["href"]);
     }
     window["document"]["body"].call<void>("appendChild", form_);
+    away_.set("hidden", false);
     window_ = window;
     ListenTo(window);
     On(window, "pagehide", "alwaysOnTopClosed");
@@ -439,10 +521,17 @@ void TFrmmath::AlwaysOnTopOpened(val window)
 void TFrmmath::AlwaysOnTopClosed()
 {
     host_.call<void>("appendChild", form_);
+    away_.set("hidden", true);
     alwaysOnTop_ = val::undefined();
     window_ = Window();
     SetAttribute(N1, "aria-checked", "false");
     Resized();
+}
+
+void TFrmmath::BackFromAlwaysOnTop()
+{
+    if (!alwaysOnTop_.isUndefined())
+        alwaysOnTop_.call<void>("close");
 }
 
 void TFrmmath::N3Click()
@@ -458,7 +547,9 @@ void TFrmmath::N3Click()
         prompt.call<void>("prompt");
         prompt["userChoice"].call<void>("then", Handler("installChoice"));
     } else {
-        ShowNotice(desktop::HowToAddNotice());
+        val navigator = window_["navigator"];
+        ShowNotice(desktop::HowToAddNotice(desktop::BrowserFromUserAgent(
+            navigator["userAgent"].as<std::string>(), navigator["maxTouchPoints"].as<int>())));
     }
 }
 
@@ -587,8 +678,10 @@ void TFrmmath::ShowMenuAt(double clientX, double clientY)
     pm1.set("hidden", false);
     const double width = pm1["offsetWidth"].as<double>();
     const double height = pm1["offsetHeight"].as<double>();
-    SetStyle(pm1, "left", Px(int(std::clamp(x, 0.0, layout::ClientWidth - width))));
-    SetStyle(pm1, "top", Px(int(std::clamp(y, 0.0, layout::ClientHeight - height))));
+    const double right = form_["offsetWidth"].as<double>() - width;
+    const double bottom = form_["offsetHeight"].as<double>() - height;
+    SetStyle(pm1, "left", Px(int(std::clamp(x, 0.0, std::max(0.0, right)))));
+    SetStyle(pm1, "top", Px(int(std::clamp(y, 0.0, std::max(0.0, bottom)))));
     (N1["disabled"].as<bool>() ? N3 : N1).call<void>("focus");
 }
 

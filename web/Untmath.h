@@ -4,6 +4,7 @@
 #include "Layout.h"
 #include "Operands.h"
 #include "Question.h"
+#include "Range.h"
 #include "Sound.h"
 #include "Untfun.h"
 
@@ -67,6 +68,9 @@ public:
     void LongPressEnded();
     void LongPressFired(double clientX, double clientY) { ShowMenuAt(clientX, clientY); }
     void PointerDown(val event);
+    void UserGesture() { sound_.Unlock(); }
+    void RangeStepped(val event);
+    void BackFromAlwaysOnTop();
     void SoundDecoded(int index, val buffer) { sound_.Decoded(index, buffer); }
     void AlwaysOnTopOpened(val window);
     void AlwaysOnTopClosed();
@@ -82,6 +86,10 @@ private:
     void CreateAnswerPanel();
     void CreatePopupMenu();
     void CreateNoticeBox();
+    void CreateAwayNote();
+    val RangeStepperButton(const practice::RangeStepper& stepper);
+    void FitDesignBox();
+    void FitTouchLayout();
     void ListenTo(val window);
     val OperationButton(int tag);
     val AnswerItem(int index);
@@ -102,6 +110,10 @@ private:
     val host_ = val::undefined();        // where the form sits when not always on top
     val window_ = val::undefined();      // the window the form is shown in
     val alwaysOnTop_ = val::undefined(); // the Picture-in-Picture window, while open
+    val stage_ = val::undefined();       // the question area's place in the touch layout
+    val spin_ = val::undefined();        // the range box between its steppers
+    std::array<val, 2> steppers_{val::undefined(), val::undefined()};
+    val away_ = val::undefined(); // the main tab's note while always on top
     val notice_ = val::undefined();
     val noticeCaption_ = val::undefined();
     val noticeText_ = val::undefined();
@@ -112,7 +124,10 @@ private:
     val menuOpener_ = val::undefined(); // what had the focus when the menu opened
     std::string yesUrl_;
     std::string noUrl_;
+    std::string yesSrcset_;
+    std::string noSrcset_;
     val lightUrl_ = val::undefined(); // kept in JavaScript: each mark shows it
+    val lightSrcset_ = val::undefined();
     double scale_ = 1;
     bool installed_ = false;
     web::WebSound sound_;

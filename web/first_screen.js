@@ -29,7 +29,10 @@
       this.childNodes = [];
       this.text = null;
       this.style = { setProperty: (name, value) => this.styles.set(name, value) };
-      this.classList = { add: (...names) => this.addClasses(names) };
+      this.classList = {
+        add: (...names) => this.addClasses(names),
+        toggle: (name, on) => (on ? this.addClasses([name]) : this.removeClass(name))
+      };
     }
 
     get ownerDocument() { return document; }
@@ -37,6 +40,11 @@
     addClasses(names) {
       const classes = (this.getAttribute('class') || '').split(' ').filter(Boolean);
       for (const name of names) if (!classes.includes(name)) classes.push(name);
+      this.setAttribute('class', classes.join(' '));
+    }
+
+    removeClass(name) {
+      const classes = (this.getAttribute('class') || '').split(' ').filter((c) => c && c !== name);
       this.setAttribute('class', classes.join(' '));
     }
 

@@ -76,6 +76,25 @@ def icons(out):
         f.write(png(tile))
 
 
+def apple_touch_icon(out):
+    """iOS puts its own rounded corners on the home-screen icon and paints what is
+    see-through black: the design on an opaque tile of its own colour."""
+    from PIL import Image
+    size = 180
+    tile = Image.new("RGBA", (size, size), generate_assets.ICON_PALETTE[1] + (255,))
+    tile.alpha_composite(generate_assets.icon_design(size, 2))
+    with open(os.path.join(out, "apple-touch-icon.png"), "wb") as f:
+        f.write(png(tile.convert("RGB")))
+
+
+def sharp_pictures(out):
+    """The pictures for screens of two and three pixels per CSS pixel, which the window
+    names beside its stored 1x ones."""
+    folder = os.path.join(HERE, "..", "resources", "assets", generate_assets.SHARP)
+    for name in sorted(os.listdir(folder)):
+        shutil.copyfile(os.path.join(folder, name), os.path.join(out, name))
+
+
 def manifest(name, caption):
     return {
         "name": name,
@@ -169,6 +188,8 @@ def main():
     site.write("index.html", page.encode())
     shutil.copyfile(SONG_LICENCE, os.path.join(staging, "song-licence.txt"))
     icons(staging)
+    apple_touch_icon(staging)
+    sharp_pictures(staging)
     with open(os.path.join(staging, "manifest.webmanifest"), "w", encoding="utf-8") as f:
         json.dump(manifest(args.name, caption), f, ensure_ascii=False, indent=1)
 

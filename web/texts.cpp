@@ -2,6 +2,7 @@
 // and the window's caption for the page's title before the program has started.
 #include "Dom.h"
 #include "Question.h"
+#include "Range.h"
 #include "Untfun.h"
 
 #include <iostream>
@@ -23,10 +24,16 @@ std::string ShownTexts()
     for (int tag = 0; tag < 4; ++tag)
         texts += practice::SignForTag(tag).value_or("");
     texts += web::MenuText(layout::N1Caption) + web::MenuText(layout::N3Caption);
-    for (const desktop::Notice& notice :
-         {desktop::NoticeFor(desktop::LauncherResult::Created),
-          desktop::NoticeFor(desktop::LauncherResult::Exists), desktop::HowToAddNotice()})
+    for (const desktop::Notice& notice : {desktop::NoticeFor(desktop::LauncherResult::Created),
+                                          desktop::NoticeFor(desktop::LauncherResult::Exists)})
         texts += notice.caption + notice.text;
+    using desktop::Browser;
+    for (Browser browser : {Browser::Other, Browser::SafariIos, Browser::SafariMac,
+                            Browser::FirefoxDesktop, Browser::FirefoxAndroid})
+        texts += desktop::HowToAddNotice(browser).text;
+    for (std::string_view text : {practice::RangeDown.caption, practice::RangeUp.caption,
+                                  desktop::AlwaysOnTopNote, desktop::AlwaysOnTopBack})
+        texts += text;
     return texts;
 }
 

@@ -19,6 +19,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "tests", "web"))
 
 RUNS = 15
+SOUND_RUNS = 7
 LIGHTHOUSE_RUNS = 3
 LIGHTHOUSE = os.path.join(HERE, "node_modules", ".bin", "lighthouse")
 CHROME_FLAGS = ("--headless=new --no-sandbox --disable-background-networking "
@@ -53,6 +54,52 @@ const one = () => {
 };
 one();
 """
+
+
+# When the first pick's sound reaches the output: the click on an answer, then the moment
+# the context's output timestamps pass the time the sound was started at.
+SOUND_OUT = """
+window.pickAt = null;
+window.heard = null;
+addEventListener('click', (e) => {
+  if (pickAt === null && e.target.closest('#rg3')) pickAt = performance.now();
+}, true);
+const begin = AudioBufferSourceNode.prototype.start;
+AudioBufferSourceNode.prototype.start = function (...args) {
+  const started = begin.apply(this, args);
+  if (this.buffer.length > 1 && heard === null) {
+    const context = this.context, at = context.currentTime;
+    heard = 0;
+    const look = () => {
+      const out = context.getOutputTimestamp();
+      if (context.state === 'running' && out.contextTime > at)
+        heard = out.performanceTime - (out.contextTime - at) * 1000;
+      else setTimeout(look, 2);
+    };
+    look();
+  }
+  return started;
+};
+"""
+
+
+def first_sound_delays(driver, url, ask_first):
+    """The first pick's sound, after a tap on "出题" or as the page's first tap."""
+    from selenium.webdriver.common.by import By
+    from selenium.webdriver.support.ui import WebDriverWait
+    delays = []
+    for _ in range(SOUND_RUNS):
+        driver.get(url)
+        WebDriverWait(driver, 20).until(
+            lambda d: d.execute_script("return !app.classList.contains('waiting')"))
+        time.sleep(0.5)  # the sounds decoded, as a child's first look at the page allows
+        if ask_first:
+            driver.find_element(By.ID, "btn2").click()
+            time.sleep(0.5)
+        driver.find_elements(By.CSS_SELECTOR, "#rg3 label")[0].click()
+        WebDriverWait(driver, 10).until(lambda d: d.execute_script("return heard > 0"))
+        delays.append(driver.execute_script("return heard - pickAt"))
+    return delays
 
 
 def transfer_size(site):
@@ -121,6 +168,9 @@ def main():
             time.sleep(0.1)  # until the program has taken the first screen over
         time.sleep(1)
         asks = driver.execute_async_script(QUESTION, QUESTIONS)
+        driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": SOUND_OUT})
+        sound_after_ask = first_sound_delays(driver, server.url, True)
+        sound_first = first_sound_delays(driver, server.url, False)
         driver.quit()
         driver = None
         audits = [lighthouse(server.url) for _ in range(LIGHTHOUSE_RUNS)]
@@ -143,6 +193,9 @@ def main():
         "<= 1.2 " + ("met" if ratio <= 1.2 else "MISSED"))
     ask = statistics.median(asks)
     row("出题 + style and layout", "ms", asks, "< 4 " + ("met" if ask < 4 else "MISSED"))
+    for name, delays in (("first pick's sound, 出题 tapped before", sound_after_ask),
+                         ("first pick's sound, the page's first tap", sound_first)):
+        row(name, "ms", delays, "<= 100 " + ("met" if max(delays) <= 100 else "MISSED"))
     figures = lambda name: [a[name] for a in audits]
     score = statistics.median(figures("score"))
     row("Lighthouse mobile: performance", "", figures("score"),

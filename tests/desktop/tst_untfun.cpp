@@ -126,3 +126,51 @@ TEST_F(ShortcutFlow, SaysNothingAndWritesNothingWhenTheProgramFileIsGone)
     }
     EXPECT_TRUE(writerCalls.empty());
 }
+
+TEST(HowToAddNotice, NamesTheStepsOfTheBrowserThePageIsIn)
+{
+    using desktop::Browser;
+    struct Case
+    {
+        std::string_view userAgent;
+        int maxTouchPoints;
+        Browser browser;
+        std::string_view says;
+    };
+    const Case cases[] = {
+        {"Mozilla/5.0 (X11; Linux x86_64) AppleWebKit/537.36 (KHTML, like Gecko) "
+         "Chrome/126.0.0.0 Safari/537.36",
+         0, Browser::Other, "“安装应用”"},
+        {"Mozilla/5.0 (Macintosh; Intel Mac OS X 10_15_7) AppleWebKit/537.36 (KHTML, like "
+         "Gecko) Chrome/126.0.0.0 Safari/537.36 Edg/126.0.0.0",
+         0, Browser::Other, "“安装应用”"},
+        {"Mozilla/5.0 (iPhone; CPU iPhone OS 17_5 like Mac OS X) AppleWebKit/605.1.15 (KHTML, "
+         "like Gecko) Version/17.5 Mobile/15E148 Safari/604.1",
+         5, Browser::SafariIos, "“分享”"},
+        {"Mozilla/5.0 (iPhone; CPU iPhone OS 17_5 like Mac OS X) AppleWebKit/605.1.15 (KHTML, "
+         "like Gecko) CriOS/126.0 Mobile/15E148 Safari/604.1",
+         5, Browser::SafariIos, "“添加到主屏幕”"},
+        // iPadOS asks for the desktop site and says it is a Mac.
+        {"Mozilla/5.0 (Macintosh; Intel Mac OS X 10_15_7) AppleWebKit/605.1.15 (KHTML, like "
+         "Gecko) Version/17.5 Safari/605.1.15",
+         5, Browser::SafariIos, "“分享”"},
+        {"Mozilla/5.0 (Macintosh; Intel Mac OS X 10_15_7) AppleWebKit/605.1.15 (KHTML, like "
+         "Gecko) Version/17.5 Safari/605.1.15",
+         0, Browser::SafariMac, "“添加到程序坞”"},
+        {"Mozilla/5.0 (X11; Linux x86_64; rv:128.0) Gecko/20100101 Firefox/128.0", 0,
+         Browser::FirefoxDesktop, "书签"},
+        {"Mozilla/5.0 (Macintosh; Intel Mac OS X 14.5; rv:128.0) Gecko/20100101 Firefox/128.0", 0,
+         Browser::FirefoxDesktop, "不能"},
+        {"Mozilla/5.0 (Android 14; Mobile; rv:128.0) Gecko/128.0 Firefox/128.0", 5,
+         Browser::FirefoxAndroid, "“安装”"},
+        {"", 0, Browser::Other, "“添加到主屏幕”"},
+    };
+    for (const Case& c : cases) {
+        const Browser browser = desktop::BrowserFromUserAgent(c.userAgent, c.maxTouchPoints);
+        EXPECT_EQ(browser, c.browser) << c.userAgent;
+        const desktop::Notice notice = desktop::HowToAddNotice(browser);
+        EXPECT_EQ(notice.caption, "提示");
+        EXPECT_EQ(notice.icon, NoticeIcon::Information);
+        EXPECT_NE(notice.text.find(c.says), std::string::npos) << c.userAgent;
+    }
+}

@@ -130,4 +130,24 @@ TEST(SteppedRange, StepsFromWhatTheTextStandsForWithinTheRange)
     EXPECT_EQ(practice::SteppedRange(u"abc", 1), 2);
 }
 
+TEST(SteppedRange, EachStepperMovesByOneWithinTheRange)
+{
+    struct Case
+    {
+        std::u16string_view text;
+        const practice::RangeStepper& stepper;
+        std::int32_t range;
+    };
+    const Case cases[] = {
+        {u"5", practice::RangeUp, 6},        {u"5", practice::RangeDown, 4},
+        {u"1", practice::RangeDown, 1},      {u"2", practice::RangeDown, 1},
+        {u"1000", practice::RangeUp, 1000},  {u"999", practice::RangeUp, 1000},
+        {u"9999", practice::RangeDown, 999}, {u"", practice::RangeUp, 2},
+        {u"abc", practice::RangeDown, 1},    {u"\uff15\uff10", practice::RangeUp, 51},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(practice::SteppedRange(c.text, c.stepper.step), c.range)
+            << std::string(c.text.begin(), c.text.end()) << " " << c.stepper.step;
+}
+
 } // namespace

@@ -26,6 +26,7 @@ from selenium.webdriver.support.ui import WebDriverWait
 
 SITE = os.environ.get("TOLVI_SITE", "")
 SCRIPTED_QUESTION = os.environ.get("TOLVI_SCRIPTED_QUESTION", "")
+SCREENSHOTS = os.environ.get("TOLVI_SCREENSHOTS", "")  # kept for review
 CHOICE_PATTERNS = os.environ.get("TOLVI_CHOICE_PATTERNS", "")
 ASSETS = os.path.join(os.path.dirname(__file__), "..", "..", "resources", "assets")
 AXE = os.path.join(os.path.dirname(__file__), "node_modules", "axe-core", "axe.min.js")
@@ -40,7 +41,8 @@ window.addEventListener('beforeinstallprompt', (e) => {
 window.soundLog = [];
 const start = AudioBufferSourceNode.prototype.start;
 AudioBufferSourceNode.prototype.start = function (...args) {
-  soundLog.push(['start', this.buffer.duration]);
+  // The silent sample that turns sound on at the first tap is no sound of its own.
+  if (this.buffer.length > 1) soundLog.push(['start', this.buffer.duration]);
   return start.apply(this, args);
 };
 const stop = AudioBufferSourceNode.prototype.stop;
@@ -348,8 +350,11 @@ class DesktopPage(Page):
                     w.document.getElementById('N1').getAttribute('aria-checked'),
                     form.getBoundingClientRect().right <= w.innerWidth + 0.01]""")
         self.assertEqual(on_top, [True, True, "true", True])
-        self.js("documentPictureInPicture.window.close()")
+        # The tab it left says where it is, and brings it back.
+        self.assertEqual(self.by_id("app").text.split("\n"), ["练习正在永在最前的小窗口里。", "回到这里"])
+        self.by_id("back").click()
         self.wait_for("return document.getElementById('form') !== null")
+        self.assertFalse(self.by_id("back").is_displayed())
         self.assertEqual(self.by_id("N1").get_attribute("aria-checked"), "false")
         self.by_id("btn2").click()
         self.assertEqual(self.by_id("lbl5").text, "?")
@@ -502,8 +507,10 @@ class ScreenReaderPage(Page):
         self.assertFalse(self.by_id("pm1").is_displayed())
 
 
-class PhonePage(Page):
-    viewport = {"width": 390, "height": 844, "scale": 3, "touch": True}
+class TouchPage(Page):
+    """The layout for fingers, at one viewport of a phone or tablet with a touch screen."""
+
+    viewport = {}
 
     def tap(self, element):
         box = self.js("const r = arguments[0].getBoundingClientRect();"
@@ -514,38 +521,133 @@ class PhonePage(Page):
         self.driver.execute_cdp_cmd("Input.dispatchTouchEvent",
                                     {"type": "touchEnd", "touchPoints": []})
 
-    def test_whole_box_fits_without_scrolling(self):
-        fit = self.js("""const r = document.getElementById('form').getBoundingClientRect();
-            return [r.left, r.top, r.right, r.bottom, innerWidth, innerHeight,
-                    document.documentElement.scrollWidth, document.documentElement.scrollHeight]""")
-        left, top, right, bottom, width, height, scroll_width, scroll_height = fit
-        self.assertGreaterEqual(left, 0)
-        self.assertGreaterEqual(top, 0)
-        self.assertLessEqual(right, width + 0.01)
-        self.assertLessEqual(bottom, height + 0.01)
-        self.assertAlmostEqual(right - left, width, delta=1)  # as wide as the phone
-        self.assertLessEqual(scroll_width, width)
-        self.assertLessEqual(scroll_height, height)
-
-    def test_tap_asks_and_picks(self):
-        self.tap(self.by_id("btn2"))
-        self.assertEqual(self.by_id("lbl5").text, "?")
-        label = self.driver.find_elements(By.CSS_SELECTOR, "#rg3 label")[2]
-        self.tap(label)
-        self.assertEqual(self.by_id("lbl5").text, label.text)
-        self.assertFalse(self.js("return Image1.hidden"))
-        self.wait_for("return soundLog.some(s => s[0] === 'start')")
-
-    def test_long_press_opens_the_menu(self):
-        box = self.js("const r = img1.getBoundingClientRect();"
-                      "return [r.left + 40, r.top + 40]")
+    def long_press(self, element):
+        box = self.js("const r = arguments[0].getBoundingClientRect();"
+                      "return [r.left + 40, r.top + 40]", element)
         point = [{"x": box[0], "y": box[1]}]
         self.driver.execute_cdp_cmd("Input.dispatchTouchEvent",
                                     {"type": "touchStart", "touchPoints": point})
         time.sleep(1)
         self.driver.execute_cdp_cmd("Input.dispatchTouchEvent",
                                     {"type": "touchEnd", "touchPoints": []})
+
+    def boxes(self, selector):
+        return self.js("""return [...document.querySelectorAll(arguments[0])].map(e => {
+            const r = e.getBoundingClientRect();
+            return [e.id || e.textContent, r.left, r.top, r.right, r.bottom]; })""", selector)
+
+    def assert_targets(self, boxes):
+        """Each at least 48 x 48 CSS px, inside the viewport, and 8 px from every other."""
+        width, height = self.viewport["width"], self.viewport["height"]
+        for name, left, top, right, bottom in boxes:
+            with self.subTest(target=name):
+                self.assertGreaterEqual(right - left, 48 - 0.01)
+                self.assertGreaterEqual(bottom - top, 48 - 0.01)
+                self.assertGreaterEqual(left, 0)
+                self.assertGreaterEqual(top, 0)
+                self.assertLessEqual(right, width + 0.01)
+                self.assertLessEqual(bottom, height + 0.01)
+        for i, (a, *ra) in enumerate(boxes):
+            for b, *rb in boxes[i + 1:]:
+                gap = max(rb[0] - ra[2], ra[0] - rb[2], rb[1] - ra[3], ra[1] - rb[3])
+                self.assertGreaterEqual(gap, 8 - 0.01, (a, b))
+
+    def test_touch_targets_are_large_and_apart(self):
+        self.assertTrue(self.js("return form.classList.contains('touch')"))
+        self.assert_targets(self.boxes(
+            "#rg3 label, [role=radiogroup] label, .stepper, #SpinEdit1, #btn2"))
+        self.long_press(self.by_id("img1"))
         self.assertTrue(self.by_id("pm1").is_displayed())
+        self.assert_targets(self.boxes("#pm1 .item"))
+        self.tap(self.by_id("N3"))
+        self.assertTrue(self.by_id("notice").is_displayed())
+        self.assert_targets(self.boxes("#notice .ok"))
+        self.tap(self.by_id("notice").find_element(By.CLASS_NAME, "ok"))
+        self.assertFalse(self.by_id("notice").is_displayed())
+
+    def test_nothing_scrolls_or_is_cut_off_and_the_numbers_are_large(self):
+        fit = self.js("""const r = document.getElementById('form').getBoundingClientRect();
+            const stage = document.querySelector('.stage').getBoundingClientRect();
+            const q = document.querySelector('.question').getBoundingClientRect();
+            return [r.left, r.top, r.right, r.bottom, innerWidth, innerHeight,
+                    document.documentElement.scrollWidth, document.documentElement.scrollHeight,
+                    q.left >= stage.left - 0.01 && q.right <= stage.right + 0.01 &&
+                    q.top >= stage.top - 0.01 && q.bottom <= stage.bottom + 0.01,
+                    lbl1.getBoundingClientRect().height,
+                    parseFloat(getComputedStyle(document.querySelector('#rg3 span')).fontSize)]""")
+        left, top, right, bottom, width, height, scroll_width, scroll_height = fit[:8]
+        question_inside, digit_height, answer_size = fit[8:]
+        self.assertEqual([left, top, right, bottom], [0, 0, width, height])
+        self.assertLessEqual(scroll_width, width)
+        self.assertLessEqual(scroll_height, height)
+        self.assertTrue(question_inside)
+        self.assertGreaterEqual(digit_height, 40)  # the design's 67 px line, scaled
+        self.assertGreaterEqual(answer_size, 24)
+        overflowing = self.js("""return [...form.querySelectorAll('label, button, legend, .caption')]
+            .filter(e => e.getClientRects().length && e.scrollWidth > e.clientWidth + 1)
+            .map(e => e.textContent)""")
+        self.assertEqual(overflowing, [])
+        # Both strips still have room for 21 bulbs.
+        self.set_range("1000")
+        self.script_clock(1000, 1.25)
+        self.tap(self.by_id("btn2"))
+        marks = self.js("return [pb1, pb2].map(p => p.querySelectorAll('img').length)")
+        self.assertEqual(marks, [21, 21])
+
+    def test_steppers_move_the_range(self):
+        up, down = self.by_id("SpinEdit1").find_element(By.XPATH, "following-sibling::button"), \
+            self.by_id("SpinEdit1").find_element(By.XPATH, "preceding-sibling::button")
+        self.tap(up)
+        self.tap(up)
+        self.assertEqual(self.by_id("SpinEdit1").get_attribute("value"), "7")
+        self.tap(down)
+        self.assertEqual(self.by_id("SpinEdit1").get_attribute("value"), "6")
+        self.assertEqual([up.get_attribute("aria-label"), down.get_attribute("aria-label")],
+                         ["运算范围加一", "运算范围减一"])
+
+    def test_question_with_a_tap_pick(self):
+        self.tap(self.driver.find_elements(By.CSS_SELECTOR, "[role=radiogroup] label")[2])
+        self.tap(self.by_id("btn2"))
+        left, sign, right, _, shown = self.equation()
+        self.assertEqual([sign, shown], ["×", "?"])
+        answer = str(int(left) * int(right))
+        self.tap(self.answer_label(answer))
+        self.assertEqual(self.by_id("lbl5").text, answer)
+        self.assertFalse(self.js("return Image1.hidden"))
+        self.wait_for("return soundLog.some(s => s[0] === 'start')")
+        self.wait_for("return Image1.complete && [...document.images].every(i => i.complete)")
+        if SCREENSHOTS:
+            os.makedirs(SCREENSHOTS, exist_ok=True)
+            self.driver.save_screenshot(os.path.join(
+                SCREENSHOTS, "touch-%(width)dx%(height)d.png" % self.viewport))
+
+
+# The viewports of phones and tablets, upright and on their side; 390 x 844 at the pixel
+# ratio of its phone, which also shows the pictures drawn for it.
+for width, height, scale in ((360, 640, 2), (390, 844, 3), (844, 390, 3), (768, 1024, 2),
+                             (1024, 1366, 2)):
+    name = "TouchPage%dx%d" % (width, height)
+    globals()[name] = type(name, (TouchPage,), {"viewport": {
+        "width": width, "height": height, "scale": scale, "touch": True}})
+del TouchPage
+
+
+class SharpPictures(Page):
+    """A screen of three device pixels per CSS pixel shows the pictures drawn for it."""
+
+    viewport = {"width": 1092, "height": 724, "scale": 3}
+
+    def test_pictures_drawn_for_three_pixels_are_used(self):
+        self.by_id("btn2").click()
+        self.answer_label(self.choices()[0]).click()
+        self.wait_for("return [...document.images].every(i => i.complete)")
+        used = self.js("""return [img1, pb1.querySelector('img'), document.querySelector('.glyph'),
+            Image1].map(i => i.currentSrc.split('/').pop())""")
+        self.assertEqual([u.split("@")[-1] for u in used], ["3x.jpg", "3x.png", "3x.png", "3x.png"])
+        self.assertEqual([u.split("@")[0] for u in used[:3]], ["background", "light", "glyph"])
+        self.assertIn(used[3], ("yes@3x.png", "no@3x.png"))
+        sizes = self.js("return [img1, Image1].map(i => [i.naturalWidth, i.naturalHeight])")
+        self.assertEqual(sizes, [[439, 319], [89, 81]])  # drawn for the boxes they fill
 
 
 class Failure(unittest.TestCase):
