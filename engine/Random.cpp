@@ -21,6 +21,7 @@ namespace {
 
 std::uint32_t seed = 0;
 ClockReading clock;
+ClockReading realClock;
 
 } // namespace
 
@@ -73,9 +74,22 @@ ClockReading CountingMillisecondClock(std::function<double()> milliseconds)
     };
 }
 
+std::uint32_t MixClockReading(std::uint32_t reading)
+{
+    reading ^= reading >> 16;
+    reading *= 0x85EBCA6Bu;
+    reading ^= reading >> 13;
+    reading *= 0xC2B2AE35u;
+    reading ^= reading >> 16;
+    return reading;
+}
+
 void Reseed()
 {
-    seed = clock ? clock() : ReadSystemClock();
+    if (clock)
+        seed = clock();
+    else
+        seed = MixClockReading(realClock ? realClock() : ReadSystemClock());
 }
 
 std::uint32_t Draw(std::uint32_t n)
@@ -87,6 +101,11 @@ std::uint32_t Draw(std::uint32_t n)
 void SetClock(ClockReading newClock)
 {
     clock = std::move(newClock);
+}
+
+void SetRealClock(ClockReading newClock)
+{
+    realClock = std::move(newClock);
 }
 
 } // namespace engine

@@ -135,4 +135,35 @@ std::vector<Description> Read(const Screen& screen)
     return read;
 }
 
+std::string_view SignWord(std::string_view sign)
+{
+    if (sign == "+")
+        return "加";
+    if (sign == "-")
+        return "减";
+    if (sign == "×")
+        return "乘";
+    if (sign == "÷")
+        return "除以";
+    return sign;
+}
+
+std::string SpokenQuestion(const Screen& screen)
+{
+    const auto count = [](std::int32_t marks) { return std::to_string(marks < 0 ? 0 : marks); };
+    std::string spoken = screen.equation[0];
+    spoken += ' ';
+    spoken += SignWord(screen.equation[1]);
+    spoken += ' ';
+    spoken += screen.equation[2];
+    spoken += " 等于几？上面 " + count(screen.topMarks) + " 个灯泡，下面 " +
+              count(screen.bottomMarks) + " 个灯泡。";
+    return spoken;
+}
+
+std::string SpokenOutcome(std::string_view shown, bool right)
+{
+    return std::string(shown) + (right ? "，对！" : "，错。");
+}
+
 } // namespace accessible

@@ -84,4 +84,14 @@ Screen DesignScreen();
 // Every part of `screen`, in reading order.
 std::vector<Description> Read(const Screen& screen);
 
+// What a screen reader is given to speak, in words rather than signs, so that a child who
+// cannot see the window hears the question and the outcome of a pick.
+
+// The sign as a word: "加", "减", "乘", "除以"; any other text as it stands.
+std::string_view SignWord(std::string_view sign);
+// "6 加 1 等于几？上面 6 个灯泡，下面 1 个灯泡。"
+std::string SpokenQuestion(const Screen& screen);
+// "7，对！" or "2，错。"
+std::string SpokenOutcome(std::string_view shown, bool right);
+
 } // namespace accessible

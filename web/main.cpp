@@ -7,7 +7,8 @@ void StartWindow(emscripten::val host);
 
 namespace {
 
-// The page's high-resolution clock: the random source is reseeded from it before each use.
+// The page's high-resolution clock: the random source is reseeded from it, mixed, before
+// each use.
 double PageMilliseconds()
 {
     return emscripten::val::global("performance").call<double>("now");
@@ -17,7 +18,7 @@ double PageMilliseconds()
 
 int main()
 {
-    engine::SetClock(engine::CountingMillisecondClock(PageMilliseconds));
+    engine::SetRealClock(engine::CountingMillisecondClock(PageMilliseconds));
     StartWindow(web::Document().call<emscripten::val>("getElementById", web::Utf8("app")));
     return 0;
 }

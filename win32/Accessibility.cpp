@@ -10,7 +10,7 @@
 #include <cstddef>
 #include <optional>
 
-namespace accessibility {
+namespace screenreader {
 
 namespace {
 
@@ -417,4 +417,4 @@ void FormReader::FeedbackShown(std::optional<bool> right)
             NotifyWinEvent(EVENT_SYSTEM_ALERT, form_.Handle(), OBJID_CLIENT, LONG(i + 1));
 }
 
-} // namespace accessibility
+} // namespace screenreader

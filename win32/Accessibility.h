@@ -12,7 +12,7 @@ class TFrmmath;
 // What screen readers read of the window: the painted controls and the groups, named by the
 // core in its reading order, as the window's client object; the standard controls inside
 // them keep the objects Windows gives them.
-namespace accessibility {
+namespace screenreader {
 
 // IID_IAccessible, spelled out: mingw-w64's oleacc import library gives the name to a stub.
 inline constexpr GUID AccessibleId{
@@ -54,4 +54,4 @@ private:
     std::shared_ptr<const FormReader*> self_;
 };
 
-} // namespace accessibility
+} // namespace screenreader

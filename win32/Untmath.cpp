@@ -93,7 +93,7 @@ TFrmmath::TFrmmath(const resources::PictureDecoder& decoder, HWND owner)
     CreateAnswerPanel();
     CreatePopupMenu();
     win::ArrangeTabOrder({pnl1->Handle(), pnl3->Handle(), pnl2->Handle()});
-    reader_ = std::make_unique<accessibility::FormReader>(*this);
+    reader_ = std::make_unique<screenreader::FormReader>(*this);
     soundOutput_ = win::PlayWave;
     picturesLoaded_ = FormCreate(decoder);
 

@@ -121,7 +121,7 @@ private:
 
     HWND handle_ = nullptr;
     HWND lastFocus_ = nullptr;
-    std::unique_ptr<accessibility::FormReader> reader_;
+    std::unique_ptr<screenreader::FormReader> reader_;
     bool picturesLoaded_ = false;
     bool quitWhenDestroyed_ = false;
     SoundOutput soundOutput_;

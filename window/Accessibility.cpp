@@ -214,7 +214,7 @@ Q_CONSTRUCTOR_FUNCTION(InstallFactory)
 
 } // namespace
 
-namespace accessibility {
+namespace screenreader {
 
 void DescribeControls(TFrmmath& form)
 {
@@ -248,4 +248,4 @@ void ReadFeedback(TFrmmath& form, std::optional<bool> right)
     QAccessible::updateAccessibility(&alert);
 }
 
-} // namespace accessibility
+} // namespace screenreader

@@ -6,7 +6,7 @@ class TFrmmath;
 
 // What screen readers read of the window: the names, descriptions and roles that the core
 // gives, in its reading order, and the announcement of the feedback.
-namespace accessibility {
+namespace screenreader {
 
 // Gives every control its name and the window its reading order; once, at creation.
 void DescribeControls(TFrmmath& form);
@@ -15,4 +15,4 @@ void ReadEquation(TFrmmath& form);
 // Names the feedback box; a tick or a cross is announced, a cleared box is not.
 void ReadFeedback(TFrmmath& form, std::optional<bool> right);
 
-} // namespace accessibility
+} // namespace screenreader

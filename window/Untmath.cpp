@@ -91,7 +91,7 @@ TFrmmath::TFrmmath(QWidget* parent)
     createAnswerPanel();
     createPopupMenu();
     useGroupFrameStyle();
-    accessibility::DescribeControls(*this);
+    screenreader::DescribeControls(*this);
     NoteStartupPhase("controls");
 
     soundOutput_ = [this](const unsigned char* wave, qsizetype size) {
@@ -286,14 +286,14 @@ void TFrmmath::RadioButton1Click()
         return;
     if (const auto sign = practice::SignForTag(button->property("Tag").toInt())) {
         lbl2->setText(Text(*sign));
-        accessibility::ReadEquation(*this);
+        screenreader::ReadEquation(*this);
     }
 }
 
 void TFrmmath::btn2Click()
 {
     Image1->Clear();
-    accessibility::ReadFeedback(*this, std::nullopt);
+    screenreader::ReadFeedback(*this, std::nullopt);
     const std::int32_t n = SpinEdit1->Value();
     showQuestion(practice::AskQuestion(checkedOperation(), n));
 }
@@ -323,15 +323,15 @@ void TFrmmath::showQuestion(const practice::Question& question)
     rg3->SetItemIndex(-1);
     for (int i = 0; i < rg3->Count(); ++i)
         rg3->SetItem(i, Text(question.choices[std::size_t(i)]));
-    accessibility::ReadEquation(*this);
+    screenreader::ReadEquation(*this);
 }
 
 void TFrmmath::showPick(const practice::PickOutcome& outcome)
 {
     setAnswerText(Text(outcome.shown));
     Image1->Draw(outcome.picture == practice::Picture::Yes ? YesBitmap : NoBitmap);
-    accessibility::ReadEquation(*this);
-    accessibility::ReadFeedback(*this, outcome.right);
+    screenreader::ReadEquation(*this);
+    screenreader::ReadFeedback(*this, outcome.right);
     if (outcome.sound == practice::Sound::Right)
         soundOutput_(RightSound, RightSoundSize);
     else

@@ -98,4 +98,38 @@ TEST(Accessible, EachSignIsDescribedByName)
     }
 }
 
+TEST(Accessible, QuestionIsSpokenInWords)
+{
+    const struct
+    {
+        const char* sign;
+        const char* spoken;
+    } cases[] = {
+        {"+", "6 加 1 等于几？上面 6 个灯泡，下面 1 个灯泡。"},
+        {"-", "6 减 1 等于几？上面 6 个灯泡，下面 1 个灯泡。"},
+        {"×", "6 乘 1 等于几？上面 6 个灯泡，下面 1 个灯泡。"},
+        {"÷", "6 除以 1 等于几？上面 6 个灯泡，下面 1 个灯泡。"},
+    };
+    accessible::Screen screen;
+    screen.topMarks = 6;
+    screen.bottomMarks = 1;
+    for (const auto& c : cases) {
+        screen.equation = {"6", c.sign, "1", "=", "?"};
+        EXPECT_EQ(accessible::SpokenQuestion(screen), c.spoken) << c.sign;
+    }
+}
+
+TEST(Accessible, FirstScreenIsSpokenWithoutBulbs)
+{
+    EXPECT_EQ(accessible::SpokenQuestion(accessible::DesignScreen()),
+              "5 加 6 等于几？上面 0 个灯泡，下面 0 个灯泡。");
+}
+
+TEST(Accessible, OutcomeIsSpokenWithTheChosenNumber)
+{
+    EXPECT_EQ(accessible::SpokenOutcome("7", true), "7，对！");
+    EXPECT_EQ(accessible::SpokenOutcome("2", false), "2，错。");
+    EXPECT_EQ(accessible::SpokenOutcome("0", true), "0，对！");
+}
+
 } // namespace

@@ -14,7 +14,7 @@ int main(int argc, char** argv)
     const double start = std::stod(argv[1]);
     const double step = std::stod(argv[2]);
     int calls = 0;
-    engine::SetClock(engine::CountingMillisecondClock([&] { return start + step * ++calls; }));
+    engine::SetRealClock(engine::CountingMillisecondClock([&] { return start + step * ++calls; }));
     const auto question =
         practice::AskQuestion(practice::OperationForTag(std::stoi(argv[3])), std::stoi(argv[4]));
     std::cout << question.left << ' ' << question.right;

@@ -25,6 +25,7 @@ from selenium.webdriver.support.ui import WebDriverWait
 
 SITE = os.environ.get("TOLVI_SITE", "")
 SCRIPTED_QUESTION = os.environ.get("TOLVI_SCRIPTED_QUESTION", "")
+CHOICE_PATTERNS = os.environ.get("TOLVI_CHOICE_PATTERNS", "")
 ASSETS = os.path.join(os.path.dirname(__file__), "..", "..", "resources", "assets")
 
 # Before the page's own script runs: records every sound the page starts and stops.
@@ -178,6 +179,23 @@ class DesktopPage(Page):
                 self.assertEqual(self.choices(), expected[2:])
                 marks = self.js("return [pb1, pb2].map(p => p.querySelectorAll('img').length)")
                 self.assertEqual(marks, [min(int(v), 21) for v in expected[:2]])
+
+    def test_choices_on_the_page_clock_give_nothing_away(self):
+        # 1,000 additions at range 5 as fast as the page asks them, on its own clock.
+        self.operation(0)
+        self.set_range("5")
+        questions = self.js("""
+            const lines = [];
+            for (let i = 0; i < 1000; i++) {
+              btn2.click();
+              const choices = [...document.querySelectorAll('#rg3 label')].map(l => l.textContent);
+              lines.push([lbl1.textContent, lbl3.textContent, ...choices].join(' '));
+            }
+            return lines.join('\\n');""")
+        figures = subprocess.run(["node", "--no-experimental-fetch", CHOICE_PATTERNS],
+                                 input=questions, capture_output=True, text=True)
+        print(figures.stdout, end="")
+        self.assertEqual(figures.returncode, 0, figures.stdout + figures.stderr)
 
     def test_right_then_wrong_pick_shows_tick_and_cross_and_sounds(self):
         self.script_clock(500, 0.75)

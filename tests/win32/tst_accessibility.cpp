@@ -12,7 +12,7 @@
 
 namespace {
 
-using accessibility::AccessibleId;
+using screenreader::AccessibleId;
 
 long RoleNumber(accessible::Role role)
 {
