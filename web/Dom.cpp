@@ -17,12 +17,29 @@ val Utf8(std::string_view text)
     return val(std::string(text));
 }
 
+namespace {
+
+// The page's first screen is this window built at build time: its elements are taken over in
+// the order they were built, so nothing is painted twice and nothing moves.
+val Claimed(val parent)
+{
+    val element = parent.call<val>("querySelector", Utf8(":scope > [data-first]"));
+    if (!element.isNull())
+        element.call<void>("removeAttribute", Utf8("data-first"));
+    return element;
+}
+
+} // namespace
+
 val Append(val parent, std::string_view tag, std::string_view className)
 {
-    val element = parent["ownerDocument"].call<val>("createElement", Utf8(tag));
+    val element = Claimed(parent);
+    if (element.isNull()) {
+        element = parent["ownerDocument"].call<val>("createElement", Utf8(tag));
+        parent.call<void>("appendChild", element);
+    }
     if (!className.empty())
         element.set("className", Utf8(className));
-    parent.call<void>("appendChild", element);
     return element;
 }
 

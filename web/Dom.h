@@ -16,7 +16,8 @@ val Document();
 val Window();
 val Utf8(std::string_view text);
 
-// A new element of `tag` appended to `parent`, with a class for the style sheet.
+// A new element of `tag` appended to `parent`, with a class for the style sheet; or the
+// page's first-screen element that stands in its place.
 val Append(val parent, std::string_view tag, std::string_view className = {});
 // The same, placed at `bounds` in its parent's box (the style sheet positions it absolutely).
 val Place(val parent, std::string_view tag, const layout::Bounds& bounds,

@@ -65,6 +65,9 @@ TFrmmath::TFrmmath(val host) : host_(host), window_(Window())
 {
     Document().set("title", Utf8(layout::Caption));
     form_ = Named(Append(host, "div", "form"), "form");
+    SetStyle(form_, "width", Px(layout::ClientWidth));
+    SetStyle(form_, "height", Px(layout::ClientHeight));
+    SetStyle(form_, "font-size", Px(layout::WindowFontHeight));
     SetAttribute(form_, "lang", "zh-CN");
     measure_ = MemoryCanvas(1, 1);
     CreateTopBar();
@@ -91,9 +94,12 @@ void TFrmmath::CreateTopBar()
     Bevel1 = Place(GroupBox1, "div", layout::Bevel1, "bevel");
     Label2 = Place(GroupBox1, "span", layout::Label2, "caption");
     SetText(Label2, layout::Label2Text);
+    for (val caption : {Label1, Label2})
+        SetStyle(caption, "line-height", Px(layout::WindowFontHeight));
 
     SpinEdit1 = Named(Place(GroupBox1, "input", layout::SpinEdit1, "range"), "SpinEdit1");
     SetAttribute(SpinEdit1, "type", "text");
+    SetStyle(SpinEdit1, "font-size", Px(layout::RangeFontHeight));
     SetAttribute(SpinEdit1, "inputmode", "numeric");
     SetAttribute(SpinEdit1, "autocomplete", "off");
     SpinEdit1.set("maxLength", layout::RangeMaxLength);
@@ -137,7 +143,13 @@ void TFrmmath::CreateQuestionArea()
     lbl2 = Named(Place(equation, "div", layout::lbl2, "sign red centred"), "lbl2");
     lbl3 = Named(Place(equation, "div", layout::lbl3, "number centred"), "lbl3");
     lbl4 = Named(Place(equation, "div", layout::lbl4, "sign blue"), "lbl4");
-    lbl5 = Named(Place(equation, "div", layout::lbl5, "number answer"), "lbl5");
+    lbl5 = Named(Place(equation, "div", layout::lbl5, "number"), "lbl5");
+    for (val label : {lbl1, lbl2, lbl3, lbl4, lbl5}) {
+        SetStyle(label, "font-size", Px(layout::EquationFontHeight));
+        SetStyle(label, "line-height", Px(layout::EquationFontHeight));
+    }
+    // The answer is drawn from its left edge and may take the room up to the picture's edge.
+    SetStyle(lbl5, "width", Px(practice::AnswerRoom));
     SetText(lbl2, design[1]);
     SetText(lbl4, design[3]);
     Describe(lbl2, accessible::EquationPart(Part::Sign, design[1]));
@@ -161,7 +173,10 @@ void TFrmmath::CreateAnswerPanel()
 {
     pnl3 = Place(form_, "div", layout::pnl3, "panel");
     rg3 = Named(Place(pnl3, "fieldset", layout::rg3, "group answers"), "rg3");
-    SetText(Append(rg3, "legend"), layout::rg3Caption);
+    SetStyle(rg3, "font-size", Px(layout::ChoiceFontHeight));
+    val legend = Append(rg3, "legend");
+    SetText(legend, layout::rg3Caption);
+    SetStyle(legend, "font-size", Px(layout::WindowFontHeight));
     Describe(rg3, accessible::AnswerGroup());
     for (int i = 0; i < int(rg3Items.size()); ++i)
         rg3Items[std::size_t(i)] = AnswerItem(i);
@@ -171,6 +186,7 @@ void TFrmmath::CreateAnswerPanel()
     pnl4 = Place(pnl3, "div", layout::pnl4, "panel");
     btn2 = Named(Place(pnl4, "button", layout::btn2, "ask"), "btn2");
     SetAttribute(btn2, "type", "button");
+    SetStyle(btn2, "font-size", Px(layout::ButtonFontHeight));
     val glyph = Append(btn2, "img", "glyph");
     glyph.set("alt", Utf8(""));
     glyph.set("src", Utf8(BlobUrl(

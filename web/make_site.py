@@ -46,6 +46,15 @@ def song_subset(characters, path):
     subset.save_font(font, path, options)
 
 
+def first_screen_markup(program, site):
+    """The window as the program builds it, built under node with a document of its own: the
+    page shows it before the program has loaded, and the program then takes it over. The
+    pictures it shows are written beside it under names from their content."""
+    env = dict(os.environ, NODE_PATH="/usr/share/nodejs")
+    return subprocess.run(["node", "--no-experimental-fetch", program, site.staging], env=env,
+                          check=True, capture_output=True, text=True).stdout.strip()
+
+
 def png(image):
     data = io.BytesIO()
     image.save(data, "PNG", optimize=True)
@@ -93,26 +102,71 @@ def html_escape(text):
     return text.replace("&", "&amp;").replace("<", "&lt;").replace(">", "&gt;")
 
 
+def hashed_name(name, data):
+    """The name with the content's hash before its extension: a host or a browser may cache
+    it as long as it likes, since other content gets another name."""
+    stem, dot, ext = name.partition(".")
+    return "%s.%s.%s" % (stem, hashlib.sha256(data).hexdigest()[:10], ext)
+
+
+def with_names(text, names):
+    """The text with each @name@ replaced by that file's hashed name."""
+    for name, final in names.items():
+        text = text.replace("@%s@" % name, final)
+    return text
+
+
+class Site:
+    def __init__(self, staging):
+        self.staging = staging
+        self.names = {}
+
+    def write(self, name, data):
+        with open(os.path.join(self.staging, name), "wb") as f:
+            f.write(data)
+
+    def write_hashed(self, name, data, key=None):
+        final = hashed_name(name, key if key is not None else data)
+        self.names[name] = final
+        self.write(final, data)
+
+
+def read(path):
+    with open(path, "rb") as f:
+        return f.read()
+
+
 def main():
     parser = argparse.ArgumentParser()
-    for arg in ("program", "texts", "sources", "name", "out"):
+    for arg in ("program", "texts", "first-screen", "sources", "name", "out"):
         parser.add_argument("--" + arg, required=True)
     args = parser.parse_args()
 
     staging = args.out + ".new"
     shutil.rmtree(staging, ignore_errors=True)
     os.makedirs(staging)
+    site = Site(staging)
     caption, characters = shown_texts(args.texts)
 
-    for name in ("tolvi.js", "tolvi.wasm"):
-        shutil.copyfile(os.path.join(args.program, name), os.path.join(staging, name))
-    for name in ("loader.js", "style.css"):
-        shutil.copyfile(os.path.join(args.sources, name), os.path.join(staging, name))
-    with open(os.path.join(args.sources, "index.html"), encoding="utf-8") as f:
-        page = f.read().replace("@CAPTION@", html_escape(caption)).replace("@THEME@", TILE)
-    with open(os.path.join(staging, "index.html"), "w", encoding="utf-8") as f:
-        f.write(page)
-    song_subset(characters, os.path.join(staging, "song.woff2"))
+    # The script and its module share one name: a page never pairs one build's with another's.
+    program = {name: read(os.path.join(args.program, name)) for name in ("tolvi.js", "tolvi.wasm")}
+    key = program["tolvi.js"] + program["tolvi.wasm"]
+    for name, data in program.items():
+        site.write_hashed(name, data, key)
+    font = os.path.join(staging, "song.woff2")
+    song_subset(characters, font)
+    site.write_hashed("song.woff2", read(font))
+    os.remove(font)
+    style = with_names(read(os.path.join(args.sources, "style.css")).decode(), site.names)
+    site.write_hashed("style.css", style.encode())
+    first_screen = first_screen_markup(args.first_screen, site)
+
+    loader = with_names(read(os.path.join(args.sources, "loader.js")).decode(), site.names)
+    page = read(os.path.join(args.sources, "index.html")).decode()
+    page = with_names(page, site.names).replace("@CAPTION@", html_escape(caption))
+    page = page.replace("@THEME@", TILE).replace("@FIRST_SCREEN@", first_screen)
+    page = page.replace("@LOADER@", loader.replace("</", "<\\/"))
+    site.write("index.html", page.encode())
     shutil.copyfile(SONG_LICENCE, os.path.join(staging, "song-licence.txt"))
     icons(staging)
     with open(os.path.join(staging, "manifest.webmanifest"), "w", encoding="utf-8") as f:
@@ -121,14 +175,11 @@ def main():
     files = sorted(os.listdir(staging))
     digest = hashlib.sha256()
     for name in files:
-        with open(os.path.join(staging, name), "rb") as f:
-            digest.update(name.encode() + b"\0" + f.read())
-    with open(os.path.join(args.sources, "sw.js"), encoding="utf-8") as f:
-        worker = f.read()
+        digest.update(name.encode() + b"\0" + read(os.path.join(staging, name)))
+    worker = read(os.path.join(args.sources, "sw.js")).decode()
     worker = worker.replace("@VERSION@", digest.hexdigest()[:16])
     worker = worker.replace("@FILES@", json.dumps(["./"] + files))
-    with open(os.path.join(staging, "sw.js"), "w", encoding="utf-8") as f:
-        f.write(worker)
+    site.write("sw.js", worker.encode())
 
     shutil.rmtree(args.out, ignore_errors=True)
     os.rename(staging, args.out)

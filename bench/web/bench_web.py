@@ -1,10 +1,14 @@
 #!/usr/bin/python3
 """The browser edition's figures: the site's transfer size (each file gzip'd), the first
-paint in headless Chromium against a floor page, and "出题" with the repaint after it.
+paint in headless Chromium against a floor page, "出题" with the repaint after it, and
+Lighthouse's mobile preset (its performance score, Total Blocking Time, paints and layout
+shift; Lighthouse pinned in bench/web/package.json, installed by scripts/bootstrap --bench).
 Usage: bench_web.py SITE_DIR; prints a table in the style of bench/README.md."""
 
 import gzip
+import json
 import os
+import subprocess
 import shutil
 import statistics
 import sys
@@ -15,6 +19,10 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "tests", "web"))
 
 RUNS = 15
+LIGHTHOUSE_RUNS = 3
+LIGHTHOUSE = os.path.join(HERE, "node_modules", ".bin", "lighthouse")
+CHROME_FLAGS = ("--headless=new --no-sandbox --disable-background-networking "
+                "--disable-component-update --disable-sync --no-first-run --disable-quic")
 QUESTIONS = 200
 BACKGROUND = os.path.join(HERE, "..", "..", "resources", "assets", "background.jpg")
 
@@ -63,6 +71,23 @@ def first_paints(driver, url):
     return driver.execute_async_script(FIRST_PAINT)
 
 
+def lighthouse(url):
+    """Lighthouse's mobile preset (a slow phone on a slow network, simulated) on a fresh
+    profile: the performance score and the audits' figures in ms (layout shift unitless)."""
+    out = subprocess.run(
+        [LIGHTHOUSE, url, "--only-categories=performance", "--output=json", "--quiet",
+         "--chrome-flags=" + CHROME_FLAGS],
+        env=dict(os.environ, CHROME_PATH="/usr/bin/chromium"), check=True,
+        capture_output=True, text=True).stdout
+    report = json.loads(out)
+    audits = report["audits"]
+    figures = {"score": report["categories"]["performance"]["score"] * 100}
+    for audit in ("first-contentful-paint", "largest-contentful-paint", "total-blocking-time",
+                  "cumulative-layout-shift", "interactive"):
+        figures[audit] = audits[audit]["numericValue"]
+    return figures
+
+
 def row(name, unit, values, target=""):
     values = [values] if not isinstance(values, list) else values
     cells = [statistics.median(values), min(values), max(values)]
@@ -77,6 +102,9 @@ def main():
     shutil.copytree(site, root, dirs_exist_ok=True)
     shutil.copyfile(os.path.join(HERE, "floor.html"), os.path.join(root, "floor.html"))
     shutil.copyfile(BACKGROUND, os.path.join(root, "floor-background.jpg"))
+    # The floor shows the same Song subset, under the name it had before names got hashes.
+    font = next(n for n in os.listdir(site) if n.startswith("song.") and n.endswith(".woff2"))
+    shutil.copyfile(os.path.join(site, font), os.path.join(root, "song.woff2"))
     server = pages.Server(root)
     profile = tempfile.mkdtemp(prefix="tolvi-chromium-")
     driver = pages.chromium(profile)
@@ -89,10 +117,16 @@ def main():
             floor.append(first_paints(driver, server.url + "floor.html"))
         ratios = [p / f for p, f in zip(page, floor)]
         driver.get(server.url)
+        while driver.execute_script("return app.classList.contains('waiting')"):
+            time.sleep(0.1)  # until the program has taken the first screen over
         time.sleep(1)
         asks = driver.execute_async_script(QUESTION, QUESTIONS)
-    finally:
         driver.quit()
+        driver = None
+        audits = [lighthouse(server.url) for _ in range(LIGHTHOUSE_RUNS)]
+    finally:
+        if driver:
+            driver.quit()
         server.stop()
         shutil.rmtree(profile, ignore_errors=True)
         shutil.rmtree(root, ignore_errors=True)
@@ -106,9 +140,19 @@ def main():
     row("first contentful paint: floor", "ms", floor)
     ratio = statistics.median(ratios)
     row("first contentful paint: page/floor", "x", ratios,
-        "<= 1.3 " + ("met" if ratio <= 1.3 else "MISSED"))
+        "<= 1.2 " + ("met" if ratio <= 1.2 else "MISSED"))
     ask = statistics.median(asks)
     row("出题 + style and layout", "ms", asks, "< 4 " + ("met" if ask < 4 else "MISSED"))
+    figures = lambda name: [a[name] for a in audits]
+    score = statistics.median(figures("score"))
+    row("Lighthouse mobile: performance", "", figures("score"),
+        ">= 95 " + ("met" if score >= 95 else "MISSED"))
+    blocking = statistics.median(figures("total-blocking-time"))
+    row("Lighthouse mobile: total blocking time", "ms", figures("total-blocking-time"),
+        "<= 200 " + ("met" if blocking <= 200 else "MISSED"))
+    for name, unit in (("first-contentful-paint", "ms"), ("largest-contentful-paint", "ms"),
+                       ("interactive", "ms"), ("cumulative-layout-shift", "")):
+        row("Lighthouse mobile: " + name.replace("-", " "), unit, figures(name))
     return 0
 
 

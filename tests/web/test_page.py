@@ -4,6 +4,7 @@ for node ($TOLVI_SCRIPTED_QUESTION)."""
 
 import contextlib
 import functools
+import glob
 import http.server
 import io
 import os
@@ -114,7 +115,8 @@ class Page(unittest.TestCase):
 
     def open(self):
         self.driver.get(self.server.url)
-        self.wait_for("return document.getElementById('btn2') !== null")
+        # The served page already shows the window: wait until the program has taken it over.
+        self.wait_for("return !document.getElementById('app').classList.contains('waiting')")
 
     def wait_for(self, script, timeout=20):
         WebDriverWait(self.driver, timeout).until(lambda d: d.execute_script(script))
@@ -429,17 +431,45 @@ class Failure(unittest.TestCase):
             lambda d: d.find_element(By.ID, "failure").is_displayed())
         return self.driver.find_element(By.ID, "failure").text
 
+    def site_file(self, pattern):
+        return os.path.basename(glob.glob(os.path.join(self.root, pattern))[0])
+
     def test_missing_file_is_named(self):
-        for name in ("tolvi.wasm", "tolvi.js", "song.woff2"):
+        for pattern in ("tolvi.*.wasm", "tolvi.*.js", "song.*.woff2"):
+            name = self.site_file(pattern)
             with self.subTest(name=name):
                 moved = os.path.join(self.root, name)
                 os.rename(moved, moved + ".away")
                 try:
                     self.driver.get(self.server.url)
-                    self.assertIn(name, self.failure_text())
+                    self.assertIn("“%s”没有载入" % name, self.failure_text())
                     self.assertIn("重新加载", self.failure_text())
                 finally:
                     os.rename(moved + ".away", moved)
+
+    def test_program_fault_is_not_a_missing_file(self):
+        """A fault as the program starts, and a module that arrives but is no program: each
+        says the program failed, and the console keeps what failed."""
+        self.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": """
+            window.trace = [];
+            const error = console.error;
+            console.error = (...args) => { trace.push(args.map(String).join(' ')); error(...args); };
+            if (location.hash === '#fault')
+              HTMLCanvasElement.prototype.getContext = () => { throw new Error('no canvas here'); };"""})
+        module = os.path.join(self.root, self.site_file("tolvi.*.wasm"))
+        for case, expected in (("fault", "no canvas here"), ("damaged", "CompileError")):
+            with self.subTest(case=case):
+                if case == "damaged":
+                    shutil.copyfile(os.path.join(self.root, "index.html"), module)
+                    os.utime(module)
+                self.driver.get(self.server.url + "#" + case)
+                self.driver.refresh()
+                text = self.failure_text()
+                self.assertIn("本程序出了错", text)
+                self.assertNotIn("没有载入", text)
+                self.assertTrue(self.driver.find_element(By.ID, "app").get_attribute("hidden"))
+                trace = " ".join(self.driver.execute_script("return trace"))
+                self.assertIn(expected, trace)
 
     def test_no_webassembly(self):
         self.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument",

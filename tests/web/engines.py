@@ -1,0 +1,177 @@
+"""The three browser engines behind one small driver: Chromium (chromedriver) and WebKitGTK
+(WebKitWebDriver under a virtual display) through selenium, Firefox ESR over WebDriver BiDi
+through firefox_bridge.mjs. Each page test says what it does in these words: get, reload,
+js, click, context_click, type, key, new_tab, close_tab."""
+
+import json
+import os
+import shutil
+import subprocess
+import tempfile
+
+from selenium import webdriver
+from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.by import By
+from selenium.webdriver.common.keys import Keys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+MINIBROWSER = "/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser"
+ENGINES = ("chromium", "webkit", "firefox")
+
+
+class VirtualDisplay:
+    """Xvfb on the first free display number, which it picks itself (-displayfd)."""
+
+    def __init__(self):
+        read, write = os.pipe()
+        self.process = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
+            pass_fds=(write,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(write)
+        with os.fdopen(read) as f:
+            self.name = ":" + f.readline().strip()
+
+    def stop(self):
+        self.process.terminate()
+        self.process.wait()
+
+
+class SeleniumDriver:
+    def __init__(self, driver, display=None):
+        self.driver = driver
+        self.display = display
+
+    def get(self, url):
+        self.driver.get(url)
+
+    def reload(self):
+        self.driver.refresh()
+
+    def js(self, body, *args):
+        return self.driver.execute_script(body, *args)
+
+    def click(self, selector):
+        self.driver.find_element(By.CSS_SELECTOR, selector).click()
+
+    def context_click(self, selector):
+        element = self.driver.find_element(By.CSS_SELECTOR, selector)
+        ActionChains(self.driver).context_click(element).perform()
+
+    def type(self, selector, text):
+        element = self.driver.find_element(By.CSS_SELECTOR, selector)
+        element.clear()
+        element.send_keys(text)
+
+    def key(self, name):
+        ActionChains(self.driver).send_keys({"Enter": Keys.ENTER, "Escape": Keys.ESCAPE}[name]).perform()
+
+    def new_tab(self, url):
+        self.driver.switch_to.new_window("tab")
+        self.driver.get(url)
+
+    def close_tab(self):
+        self.driver.close()
+        self.driver.switch_to.window(self.driver.window_handles[0])
+
+    def quit(self):
+        self.driver.quit()
+        if self.display:
+            self.display.stop()
+
+
+class FirefoxDriver:
+    def __init__(self, profile, width, height):
+        self.process = subprocess.Popen(
+            ["node", os.path.join(HERE, "firefox_bridge.mjs"), profile, str(width), str(height)],
+            stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True, cwd=HERE)
+
+    def call(self, command, *args):
+        self.process.stdin.write(json.dumps({"do": command, "args": list(args)}) + "\n")
+        self.process.stdin.flush()
+        line = self.process.stdout.readline()
+        if not line:
+            raise RuntimeError("Firefox's bridge ended")
+        answer = json.loads(line)
+        if "error" in answer:
+            raise RuntimeError(answer["error"])
+        return answer["value"]
+
+    def get(self, url):
+        self.call("get", url)
+
+    def reload(self):
+        self.call("reload")
+
+    def js(self, body, *args):
+        return self.call("js", body, *args)
+
+    def click(self, selector):
+        self.call("click", selector)
+
+    def context_click(self, selector):
+        self.call("contextClick", selector)
+
+    def type(self, selector, text):
+        self.call("type", selector, text)
+
+    def key(self, name):
+        self.call("key", name)
+
+    def new_tab(self, url):
+        self.call("newTab", url)
+
+    def close_tab(self):
+        self.call("closeTab")
+
+    def quit(self):
+        try:
+            self.call("quit")
+        except RuntimeError:
+            pass
+        self.process.wait(timeout=60)
+
+
+def chromium_options(profile):
+    options = webdriver.ChromeOptions()
+    options.binary_location = "/usr/bin/chromium"
+    for flag in ("--headless=new", "--no-sandbox", "--disable-background-networking",
+                 "--disable-component-update", "--disable-sync", "--no-first-run",
+                 "--disable-quic", "--autoplay-policy=user-gesture-required",
+                 "--user-data-dir=" + profile):
+        options.add_argument(flag)
+    return options
+
+
+def launch(engine, profile, width=1092, height=724):
+    """A driver of `engine` with a fresh profile in `profile`, its viewport width x height."""
+    if engine == "chromium":
+        from selenium.webdriver.chrome.service import Service
+        driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"),
+                                  options=chromium_options(profile))
+        driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+            "width": width, "height": height, "deviceScaleFactor": 1, "mobile": False})
+        return SeleniumDriver(driver)
+    if engine == "webkit":
+        display = VirtualDisplay()
+        os.environ["DISPLAY"] = display.name
+        options = webdriver.WebKitGTKOptions()
+        options.binary_location = MINIBROWSER
+        options.add_argument("--automation")
+        driver = webdriver.WebKitGTK(executable_path="/usr/bin/WebKitWebDriver", options=options)
+        driver.set_window_size(width, height)
+        return SeleniumDriver(driver, display)
+    if engine == "firefox":
+        return FirefoxDriver(profile, width, height)
+    raise ValueError(engine)
+
+
+class Browser:
+    """A driver with its own profile folder, removed when it quits."""
+
+    def __init__(self, engine, **viewport):
+        self.profile = tempfile.mkdtemp(prefix="tolvi-%s-" % engine)
+        self.driver = launch(engine, self.profile, **viewport)
+
+    def quit(self):
+        self.driver.quit()
+        shutil.rmtree(self.profile, ignore_errors=True)
