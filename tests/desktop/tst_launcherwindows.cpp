@@ -8,13 +8,12 @@
 #include <windows.h>
 #include <wrl/client.h>
 
-#include <atomic>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <latch>
+#include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -73,6 +72,91 @@ LinkFields ReadLink(const fs::path& file)
     return fields;
 }
 
+struct HandleCloser
+{
+    void operator()(HANDLE handle) const { CloseHandle(handle); }
+};
+using Handle = std::unique_ptr<void, HandleCloser>;
+
+// What the test waits for any one step of a race, well below wine-run's limit for the whole.
+constexpr DWORD StepLimitMs = 20000;
+
+// A copy of shortcut_writer (beside this test), ended if the test gives up on it.
+class WriterProcess
+{
+public:
+    explicit WriterProcess(std::wstring commandLine)
+    {
+        STARTUPINFOW startup = {};
+        startup.cb = sizeof startup;
+        PROCESS_INFORMATION started = {};
+        if (CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                           nullptr, &startup, &started)) {
+            CloseHandle(started.hThread);
+            process_.reset(started.hProcess);
+        }
+    }
+    ~WriterProcess()
+    {
+        if (process_ && WaitForSingleObject(process_.get(), 0) == WAIT_TIMEOUT)
+            TerminateProcess(process_.get(), 1);
+    }
+
+    HANDLE handle() const { return process_.get(); }
+    DWORD exitCode() const
+    {
+        DWORD code = STILL_ACTIVE;
+        GetExitCodeProcess(process_.get(), &code);
+        return code;
+    }
+
+private:
+    Handle process_;
+};
+
+std::wstring Quoted(const fs::path& path)
+{
+    return L'"' + path.native() + L'"';
+}
+
+// Starts two writers, lets them go together once both are ready and gives their exit
+// codes, or nothing when one did not get that far.
+std::vector<DWORD> RaceTwoWriters(const fs::path& folder, int round)
+{
+    const std::wstring race = L"Local\\tolvi-shortcut-race-" +
+                              std::to_wstring(GetCurrentProcessId()) + L"-" +
+                              std::to_wstring(round);
+    const Handle ready(CreateSemaphoreW(nullptr, 0, 2, (race + L"-ready").c_str()));
+    const Handle go(CreateEventW(nullptr, TRUE, FALSE, (race + L"-go").c_str()));
+    if (!ready || !go) {
+        ADD_FAILURE() << "no semaphore or event for the race: error " << GetLastError();
+        return {};
+    }
+    const std::wstring command = Quoted(ThisExe().parent_path() / L"shortcut_writer.exe") + L" " +
+                                 race + L" " + Quoted(folder) + L" " + Quoted(ThisExe());
+    const WriterProcess first(command);
+    const WriterProcess second(command);
+    if (!first.handle() || !second.handle()) {
+        ADD_FAILURE() << "shortcut_writer.exe did not start: error " << GetLastError();
+        return {};
+    }
+    // A writer that ends before it is ready ends the wait too.
+    const HANDLE readyOrEnded[] = {ready.get(), first.handle(), second.handle()};
+    for (int writer = 0; writer < 2; ++writer) {
+        if (WaitForMultipleObjects(3, readyOrEnded, FALSE, StepLimitMs) != WAIT_OBJECT_0) {
+            ADD_FAILURE() << "a writer was not ready within " << StepLimitMs << " ms";
+            return {};
+        }
+    }
+    SetEvent(go.get());
+    const HANDLE both[] = {first.handle(), second.handle()};
+    if (WaitForMultipleObjects(2, both, TRUE, StepLimitMs) != WAIT_OBJECT_0) {
+        ADD_FAILURE() << "the writers had not finished after " << StepLimitMs << " ms";
+        return {};
+    }
+    return {first.exitCode(), second.exitCode()};
+}
+
 // A fresh, empty desktop folder of its own for each test.
 class ShortcutWriter : public testing::Test
 {
@@ -128,30 +212,21 @@ TEST_F(ShortcutWriter, WritesAgainAfterTheUserDeletedIt)
     EXPECT_EQ(Write(), LauncherResult::Created);
 }
 
-// Both writers get past the first look for an existing file; only the move decides.
-TEST_F(ShortcutWriter, OfTwoAtOnceExactlyOneCreates)
+// Two copies of the program choosing the menu command at once: both get past the first look
+// for an existing file; only the move decides.
+TEST_F(ShortcutWriter, OfTwoProgramsAtOnceExactlyOneCreates)
 {
-    for (int round = 0; round < 20; ++round) {
+    for (int round = 0; round < 4; ++round) {
         fs::remove(folder / linkName);
-        std::latch start(2);
-        std::atomic<int> created = 0;
-        std::atomic<int> exists = 0;
-        auto writer = [&] {
-            CoInitializeEx(nullptr, COINIT_MULTITHREADED);
-            start.arrive_and_wait();
-            const LauncherResult result = Write();
-            if (result == LauncherResult::Created)
-                ++created;
-            if (result == LauncherResult::Exists)
-                ++exists;
-            CoUninitialize();
+        const std::vector<DWORD> results = RaceTwoWriters(folder, round);
+        ASSERT_EQ(results.size(), 2u) << "round " << round;
+        const auto count = [&](LauncherResult result) {
+            return std::count(results.begin(), results.end(), static_cast<DWORD>(result));
         };
-        std::thread first(writer);
-        std::thread second(writer);
-        first.join();
-        second.join();
-        ASSERT_EQ(created, 1) << "round " << round;
-        ASSERT_EQ(exists, 1) << "round " << round;
+        ASSERT_EQ(count(LauncherResult::Created), 1)
+            << "round " << round << ": " << testing::PrintToString(results);
+        ASSERT_EQ(count(LauncherResult::Exists), 1)
+            << "round " << round << ": " << testing::PrintToString(results);
         ASSERT_EQ(Listing(folder), std::vector<fs::path>{linkName}) << "round " << round;
     }
     EXPECT_EQ(ReadLink(folder / linkName).target, ThisExe().native());

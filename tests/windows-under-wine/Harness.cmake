@@ -17,9 +17,20 @@ function(tolvi_wine_path var path)
   set(${var} "Z:${path}" PARENT_SCOPE)
 endfunction()
 
-# Any test that runs in the wine session (every tolvi_add_gtest test does).
+# Any test that runs in the wine session (every tolvi_add_gtest test does). wine-run fails
+# each of its programs that runs longer than the test's limit, naming the test and the
+# program and printing their threads' stacks; ctest's timeout is only the backstop behind it.
 function(tolvi_wine_test name)
-  set_tests_properties(${name} PROPERTIES FIXTURES_REQUIRED wine TIMEOUT 120)
+  set_tests_properties(${name} PROPERTIES FIXTURES_REQUIRED wine)
+  tolvi_wine_limit(${name} 45)
+endfunction()
+
+# A wine test's limit in seconds, for a test that needs more than most.
+function(tolvi_wine_limit name seconds)
+  # The stacks take up to a minute more on a busy machine.
+  math(EXPR backstop "${seconds} + 90")
+  set_tests_properties(${name} PROPERTIES TIMEOUT ${backstop}
+                       ENVIRONMENT "TOLVI_WINE_TEST=${name};TOLVI_WINE_LIMIT=${seconds}")
 endfunction()
 
 # The program must run as one file: its import table names system DLLs only.
