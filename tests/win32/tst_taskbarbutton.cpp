@@ -13,7 +13,9 @@
 #include <knownfolders.h>
 #include <shlobj.h>
 
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -45,6 +47,43 @@ std::vector<HWND> TaskbarWindows()
         },
         LPARAM(&found));
     return found;
+}
+
+// Whether the window manager shows the window in the ICCCM state ("Normal", "Iconic"),
+// as xprop reads it on the X side of wine; true where there is no X side. Minimising and
+// restoring reach the window manager as requests it answers in its own time, and wine
+// takes a late answer for the user's wish: an iconify carried out after the restore
+// minimises the window again.
+bool WindowManagerShows(HWND window, const std::string& state)
+{
+    using UnixSpawn = LONG(WINAPI*)(char* const argv[], int wait);
+    // Through void (*)(), the cast GCC takes for "any function".
+    const auto spawn = reinterpret_cast<UnixSpawn>(reinterpret_cast<void (*)()>(
+        GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "__wine_unix_spawnvp")));
+    const auto x11Window =
+        reinterpret_cast<std::uintptr_t>(GetPropW(window, L"__wine_x11_whole_window"));
+    if (!spawn || !x11Window)
+        return true;
+    std::string command = "xprop -id " + std::to_string(x11Window) +
+                          " WM_STATE | grep -q 'window state: " + state + "'";
+    std::string shell = "/bin/sh", option = "-c";
+    char* const argv[] = {shell.data(), option.data(), command.data(), nullptr};
+    return spawn(argv, 1) == 0;
+}
+
+// Handles this thread's messages until the condition holds or 20 s have passed; a loaded
+// machine's window manager can take seconds.
+bool Settles(const std::function<bool()>& condition)
+{
+    const ULONGLONG until = GetTickCount64() + 20000;
+    for (;;) {
+        probe::Pump();
+        if (condition())
+            return true;
+        if (GetTickCount64() > until)
+            return false;
+        Sleep(20);
+    }
 }
 
 class TaskbarButton : public ::testing::Test
@@ -92,15 +131,19 @@ TEST_F(TaskbarButton, IsTheApplicationWindowUnderTheApplicationTitle)
 TEST_F(TaskbarButton, MinimisesAndRestoresTheMainWindowWhereItWas)
 {
     // From the button, and from the main window (a window manager's minimise button).
+    // Each step waits until the window manager has carried it out as well.
     for (HWND minimised : {application, form}) {
+        ASSERT_TRUE(Settles([&] { return WindowManagerShows(application, "Normal"); }));
         SendMessageW(minimised, WM_SYSCOMMAND, SC_MINIMIZE, 0);
-        probe::Pump();
+        EXPECT_TRUE(Settles(
+            [&] { return IsIconic(application) && WindowManagerShows(application, "Iconic"); }));
         EXPECT_TRUE(IsIconic(application));
         EXPECT_FALSE(IsIconic(form));
         EXPECT_FALSE(IsWindowVisible(form));
 
         SendMessageW(application, WM_SYSCOMMAND, SC_RESTORE, 0);
-        probe::Pump();
+        EXPECT_TRUE(Settles(
+            [&] { return !IsIconic(application) && WindowManagerShows(application, "Normal"); }));
         EXPECT_FALSE(IsIconic(application));
         EXPECT_TRUE(IsWindowVisible(form));
         EXPECT_EQ(GetActiveWindow(), form);
