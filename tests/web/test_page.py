@@ -606,7 +606,8 @@ class TouchPage(Page):
                          ["运算范围加一", "运算范围减一"])
 
     def test_question_with_a_tap_pick(self):
-        self.tap(self.driver.find_elements(By.CSS_SELECTOR, "[role=radiogroup] label")[2])
+        times = self.driver.find_element(By.CSS_SELECTOR, "input[name=operation][data-tag='2']")
+        self.tap(times.find_element(By.XPATH, "ancestor::label"))
         self.tap(self.by_id("btn2"))
         left, sign, right, _, shown = self.equation()
         self.assertEqual([sign, shown], ["×", "?"])
