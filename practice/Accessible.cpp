@@ -8,18 +8,33 @@ namespace accessible {
 
 namespace {
 
-// Read aloud, the signs alone are easily missed; the description names them.
+// Each sign of the equation as a screen reader is given it: in a sentence it is read as a
+// word, and on its own (where the sign alone is easily missed) the description names it.
+struct SignReading
+{
+    std::string_view sign;
+    std::string_view word;
+    std::string_view description;
+};
+constexpr SignReading SignReadings[] = {
+    {"+", "加", "加号"},
+    {"-", "减", "减号"},
+    {"×", "乘", "乘号"},
+    {"÷", "除以", "除号"},
+};
+
+const SignReading* ReadingOf(std::string_view sign)
+{
+    for (const SignReading& reading : SignReadings)
+        if (reading.sign == sign)
+            return &reading;
+    return nullptr;
+}
+
 std::string_view SignDescription(std::string_view sign)
 {
-    if (sign == "+")
-        return "加号";
-    if (sign == "-")
-        return "减号";
-    if (sign == "×")
-        return "乘号";
-    if (sign == "÷")
-        return "除号";
-    return {};
+    const SignReading* reading = ReadingOf(sign);
+    return reading ? reading->description : std::string_view{};
 }
 
 std::string_view EquationDescription(Part part, std::string_view text)
@@ -137,15 +152,8 @@ std::vector<Description> Read(const Screen& screen)
 
 std::string_view SignWord(std::string_view sign)
 {
-    if (sign == "+")
-        return "加";
-    if (sign == "-")
-        return "减";
-    if (sign == "×")
-        return "乘";
-    if (sign == "÷")
-        return "除以";
-    return sign;
+    const SignReading* reading = ReadingOf(sign);
+    return reading ? reading->word : sign;
 }
 
 std::string SpokenQuestion(const Screen& screen)

@@ -278,10 +278,9 @@ bool TFrmmath::FormCreate()
         lightUrl_ = Utf8(url);
         lightSrcset_ = Utf8(Srcset(url, "light", "png"));
     }
-    const std::string background =
-        BlobUrl(resources::StoredBytes(Background, JpegType), "image/jpeg");
-    img1.set("src", Utf8(background));
-    img1.set("srcset", Utf8(Srcset(background, "background", "jpg")));
+    // A file of the site beside the program, which the first screen already shows.
+    img1.set("src", Utf8(web::BackgroundFile));
+    img1.set("srcset", Utf8(Srcset(web::BackgroundFile, "background", "jpg")));
 
     const std::string icon =
         PictureUrl(resources::ReadIconFile(resources::StoredBytes(MainIcon, IconType)));
@@ -292,7 +291,7 @@ bool TFrmmath::FormCreate()
     SetNumber(lbl1, Part::LeftOperand, std::string(design[0]));
     SetNumber(lbl3, Part::RightOperand, std::string(design[2]));
     SetNumber(lbl5, Part::Shown, std::string(design[4]));
-    return !yesUrl_.empty() && !noUrl_.empty() && !lightUrl_.isUndefined() && !background.empty();
+    return !yesUrl_.empty() && !noUrl_.empty() && !lightUrl_.isUndefined();
 }
 
 void TFrmmath::ListenTo(val window)

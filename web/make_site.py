@@ -89,8 +89,11 @@ def apple_touch_icon(out):
 
 def sharp_pictures(out):
     """The pictures for screens of two and three pixels per CSS pixel, which the window
-    names beside its stored 1x ones."""
-    folder = os.path.join(HERE, "..", "resources", "assets", generate_assets.SHARP)
+    names beside its stored 1x ones, and the 1x background, which the module does not
+    carry: the first screen shows it before the module has loaded."""
+    assets = os.path.join(HERE, "..", "resources", "assets")
+    shutil.copyfile(os.path.join(assets, "background.jpg"), os.path.join(out, "background.jpg"))
+    folder = os.path.join(assets, generate_assets.SHARP)
     for name in sorted(os.listdir(folder)):
         shutil.copyfile(os.path.join(folder, name), os.path.join(out, name))
 

@@ -29,7 +29,8 @@ if (!window.soundLog) {
   window.soundLog = [];
   const start = AudioBufferSourceNode.prototype.start;
   AudioBufferSourceNode.prototype.start = function (...args) {
-    soundLog.push(this.buffer.duration);
+    // The silent sample that turns sound on at the first tap is no sound of its own.
+    if (this.buffer.length > 1) soundLog.push(this.buffer.duration);
     return start.apply(this, args);
   };
 }
@@ -212,7 +213,7 @@ class Practice(EnginePage):
                 expected = subprocess.run(
                     ["node", "--no-experimental-fetch", SCRIPTED_QUESTION, str(1000 + tag),
                      "1.25", str(tag), "23"], check=True, capture_output=True,
-                    text=True).stdout.split()
+                    text=True).stdout.splitlines()[0].split()
                 if ENGINE == "webkit":
                     # WebKitGTK 2.50 makes another question than node from the same clock
                     # readings: there the question is checked against the rules instead.
@@ -254,7 +255,9 @@ class Practice(EnginePage):
         self.driver.context_click("#rg3")
         self.driver.click("#N3")
         self.assertTrue(self.driver.js("return notice.open"))
-        self.assertIn("添加到主屏幕", self.driver.js("return noticeText.textContent"))
+        # Each browser is told its own steps; Firefox on a computer cannot install.
+        steps = "加入书签" if ENGINE == "firefox" else "添加到主屏幕"
+        self.assertIn(steps, self.driver.js("return noticeText.textContent"))
         self.driver.click("#notice .ok")
         self.assertFalse(self.driver.js("return notice.open"))
 

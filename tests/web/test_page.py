@@ -24,6 +24,8 @@ from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.support.ui import WebDriverWait
 
+from engines import chromium_options
+
 SITE = os.environ.get("TOLVI_SITE", "")
 SCRIPTED_QUESTION = os.environ.get("TOLVI_SCRIPTED_QUESTION", "")
 SCREENSHOTS = os.environ.get("TOLVI_SCREENSHOTS", "")  # kept for review
@@ -79,14 +81,8 @@ class Server:
 
 
 def chromium(profile, width=1092, height=724, scale=1, touch=False):
-    options = webdriver.ChromeOptions()
-    options.binary_location = "/usr/bin/chromium"
-    for flag in ("--headless=new", "--no-sandbox", "--disable-background-networking",
-                 "--disable-component-update", "--disable-sync", "--no-first-run",
-                 "--disable-quic", "--autoplay-policy=user-gesture-required",
-                 "--user-data-dir=" + profile):
-        options.add_argument(flag)
-    driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
+    driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"),
+                              options=chromium_options(profile))
     driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
         "width": width, "height": height, "deviceScaleFactor": scale, "mobile": touch})
     if touch:
@@ -606,7 +602,8 @@ class TouchPage(Page):
                          ["运算范围加一", "运算范围减一"])
 
     def test_question_with_a_tap_pick(self):
-        self.tap(self.driver.find_elements(By.CSS_SELECTOR, "[role=radiogroup] label")[2])
+        times = self.driver.find_element(By.CSS_SELECTOR, "input[name=operation][data-tag='2']")
+        self.tap(times.find_element(By.XPATH, "ancestor::label"))
         self.tap(self.by_id("btn2"))
         left, sign, right, _, shown = self.equation()
         self.assertEqual([sign, shown], ["×", "?"])
