@@ -131,9 +131,13 @@ class EnginePage(unittest.TestCase):
         return self.driver.js("return document.documentElement.dataset.build || ''")
 
     def until_controlled(self):
+        # Left to load: a reload before the page has registered its worker would start over.
+        wait(lambda: self.driver.js("return navigator.serviceWorker.getRegistration()"
+                                    ".then(r => !!(r && r.active))"),
+             what="the service worker to be active")
         wait(lambda: self.driver.js("return !!navigator.serviceWorker.controller"
                                     " || (location.reload(), false)"),
-             what="the service worker")
+             what="a page that the service worker controls")
 
 
 class FirstScreen(EnginePage):
