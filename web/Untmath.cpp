@@ -128,6 +128,9 @@ val TFrmmath::OperationButton(int tag)
     static constexpr std::array bounds{layout::RadioButton1, layout::RadioButton2,
                                        layout::RadioButton3, layout::RadioButton4};
     val label = Place(operations_, "label", bounds[std::size_t(tag)], "option");
+    // Where the tiles flow (a touch screen) they show in the design's order, 加 减 乘 除,
+    // while Tab keeps the page's order.
+    SetStyle(label, "order", std::to_string(tag));
     val input = Append(label, "input");
     SetAttribute(input, "type", "radio");
     input.set("name", Utf8("operation"));
