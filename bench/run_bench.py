@@ -20,6 +20,9 @@ import sys
 import tempfile
 import time
 
+DESKTOP = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "common",
+                       "virtual-desktop")
+
 TARGETS = {
     "startup_ratio": 1.10,
     "memory_ratio": 1.08,
@@ -46,7 +49,7 @@ def wait_for(predicate, timeout, what):
 
 
 class Session:
-    """A private X display with a window manager and a private sound server."""
+    """The tests' private desktop and a private sound server."""
 
     def __init__(self):
         self.dir = tempfile.mkdtemp(prefix="tolvi-bench-")
@@ -61,13 +64,12 @@ class Session:
         os.chmod(self.dir, 0o700)
 
     def start(self):
-        display = next(n for n in range(90, 200)
-                       if not os.path.exists(f"/tmp/.X11-unix/X{n}")
-                       and not os.path.exists(f"/tmp/.X{n}-lock"))
-        self.spawn(["Xvfb", f":{display}", "-screen", "0", "1024x768x24", "-nolisten", "tcp"])
-        wait_for(lambda: os.path.exists(f"/tmp/.X11-unix/X{display}"), 10, "Xvfb")
-        self.env["DISPLAY"] = f":{display}"
-        self.spawn(["openbox", "--sm-disable"])
+        # The tests' private desktop: Xvfb with openbox, up and serving when this returns.
+        started = subprocess.run([DESKTOP, "start", self.desktop_dir(), "1024x768"],
+                                 capture_output=True, text=True, timeout=120)
+        if started.returncode != 0:
+            sys.exit(f"bench: {started.stderr.strip()}")
+        self.env["DISPLAY"] = started.stdout.strip()
         socket = os.path.join(self.dir, "native")
         self.spawn(["pulseaudio", "-n", "--daemonize=no", "--system=false", "--use-pid-file=no",
                     "--exit-idle-time=-1", "--log-target=stderr", "--log-level=error",
@@ -75,7 +77,9 @@ class Session:
                     "-L", f"module-native-protocol-unix auth-anonymous=1 socket={socket}"])
         wait_for(lambda: os.path.exists(socket), 10, "pulseaudio")
         self.env["PULSE_SERVER"] = f"unix:{socket}"
-        time.sleep(0.5)  # let openbox take over the display
+
+    def desktop_dir(self):
+        return os.path.join(self.dir, "desktop")
 
     def spawn(self, argv):
         self.procs.append(subprocess.Popen(argv, env=self.env, stdout=subprocess.DEVNULL,
@@ -89,6 +93,7 @@ class Session:
             except subprocess.TimeoutExpired:
                 proc.kill()
                 proc.wait()
+        subprocess.run([DESKTOP, "stop", self.desktop_dir()], timeout=60)
         shutil.rmtree(self.dir, ignore_errors=True)
 
 

@@ -1,7 +1,7 @@
 # The one list of what the program carries inside: each file in resources/assets/ and the
-# TYPE/NAME it is stored and looked up as, upper case (resources::names in StoredResources.h
-# names them in the code). The Qt resource table, the WebAssembly module's table and the
-# Windows resource script are all made from it.
+# TYPE/NAME it is stored and looked up as, upper case. The Qt resource table, the
+# WebAssembly module's table, the Windows resource script and the names in the code
+# (resources::names, by StoredNames.cmake: yes.dib is names::Yes) are all made from it.
 set(TOLVI_ASSETS
   yes.dib        BITMAP/YES        # a DIB without file header
   no.dib         BITMAP/NO

@@ -71,7 +71,7 @@ Pixels ToPixels(const QImage& image)
 
 QImage LoadStandardBitmap(std::string_view name)
 {
-    return ToQImage(ReadDib(StoredBytes(name, names::Bitmap)));
+    return ToQImage(ReadDib(StoredBytes(name, names::BitmapType)));
 }
 
 QImage LoadBitmapFile(std::string_view name, std::string_view type)
@@ -104,7 +104,7 @@ QImage ButtonGlyph()
 
 QIcon ProgramIcon()
 {
-    const QImage image = ToQImage(ReadIconFile(StoredBytes(names::MainIcon, names::IconType)));
+    const QImage image = ToQImage(ReadIconFile(StoredBytes(names::Program, names::IconType)));
     if (image.isNull())
         return {};
     return QIcon(QPixmap::fromImage(image));

@@ -6,6 +6,8 @@
 #include <span>
 #include <string_view>
 
+#include "StoredNames.h"
+
 // The pictures, sounds and icon built into the executable, found by type and name. Names
 // and types are matched without regard to case ("yes", "YES" and "Yes" are one name); they
 // are stored upper case. The bytes live as long as the process.
@@ -27,23 +29,5 @@ Bytes PlatformStoredBytes(std::string_view upperName, std::string_view upperType
 using StoredBytesOverride =
     std::function<std::optional<Bytes>(std::string_view name, std::string_view type)>;
 void SetStoredBytesOverride(StoredBytesOverride override);
-
-// The resources the program itself uses, by type and name as stored.
-namespace names {
-inline constexpr std::string_view Bitmap = "BITMAP"; // a DIB without file header
-inline constexpr std::string_view Yes = "yes";
-inline constexpr std::string_view No = "no";
-inline constexpr std::string_view BmpType = "bmp"; // a complete bitmap file
-inline constexpr std::string_view Light = "light";
-inline constexpr std::string_view WaveType = "WAVE";
-inline constexpr std::string_view Right = "right";
-inline constexpr std::string_view Wrong = "wrong";
-inline constexpr std::string_view JpegType = "JPEG";
-inline constexpr std::string_view Background = "BACKGROUND";
-inline constexpr std::string_view PngType = "PNG";
-inline constexpr std::string_view Glyph = "GLYPH";
-inline constexpr std::string_view IconType = "ICON"; // an .ico file on Linux
-inline constexpr std::string_view MainIcon = "MAINICON";
-} // namespace names
 
 } // namespace resources

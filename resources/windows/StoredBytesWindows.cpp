@@ -15,7 +15,7 @@ Bytes PlatformStoredBytes(std::string_view upperName, std::string_view upperType
 {
     const std::wstring name = Widen(upperName);
     const std::wstring typeName = Widen(upperType);
-    const wchar_t* type = upperType == "BITMAP" ? RT_BITMAP : typeName.c_str();
+    const wchar_t* type = upperType == names::BitmapType ? RT_BITMAP : typeName.c_str();
     const HMODULE exe = GetModuleHandleW(nullptr);
     const HRSRC found = FindResourceW(exe, name.c_str(), type);
     const HGLOBAL loaded = found ? LoadResource(exe, found) : nullptr;

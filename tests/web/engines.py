@@ -20,20 +20,21 @@ ENGINES = ("chromium", "webkit", "firefox")
 
 
 class VirtualDisplay:
-    """Xvfb on the first free display number, which it picks itself (-displayfd)."""
+    """The tests' private desktop (tests/common/virtual-desktop): Xvfb with openbox."""
+
+    LAUNCHER = os.path.join(HERE, "..", "common", "virtual-desktop")
 
     def __init__(self):
-        read, write = os.pipe()
-        self.process = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
-            pass_fds=(write,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        os.close(write)
-        with os.fdopen(read) as f:
-            self.name = ":" + f.readline().strip()
+        self.dir = tempfile.TemporaryDirectory(prefix="tolvi-desktop-")
+        started = subprocess.run([self.LAUNCHER, "start", self.dir.name], capture_output=True,
+                                 text=True, timeout=120)
+        if started.returncode != 0:
+            raise RuntimeError(started.stderr)
+        self.name = started.stdout.strip()
 
     def stop(self):
-        self.process.terminate()
-        self.process.wait()
+        subprocess.run([self.LAUNCHER, "stop", self.dir.name], timeout=60)
+        self.dir.cleanup()
 
 
 class SeleniumDriver:

@@ -71,8 +71,8 @@ TEST_P(StoredResource, HoldsTheAssetFileUnderChinesePrc)
 
 INSTANTIATE_TEST_SUITE_P(
     Assets, StoredResource,
-    testing::Values(Stored{names::Bitmap, names::Yes, RT_BITMAP, L"YES", "yes.dib"},
-                    Stored{names::Bitmap, names::No, RT_BITMAP, L"NO", "no.dib"},
+    testing::Values(Stored{names::BitmapType, names::Yes, RT_BITMAP, L"YES", "yes.dib"},
+                    Stored{names::BitmapType, names::No, RT_BITMAP, L"NO", "no.dib"},
                     Stored{names::BmpType, names::Light, L"BMP", L"LIGHT", "light.bmp"},
                     Stored{names::WaveType, names::Right, L"WAVE", L"RIGHT", "right.wav"},
                     Stored{names::WaveType, names::Wrong, L"WAVE", L"WRONG", "wrong.wav"},
@@ -87,7 +87,7 @@ TEST(StoredResources, MissingOnesComeBackEmpty)
 {
     EXPECT_TRUE(resources::StoredBytes("nope", names::WaveType).empty());
     EXPECT_TRUE(resources::StoredBytes(names::Yes, names::BmpType).empty());
-    EXPECT_TRUE(resources::StoredBytes(names::Light, names::Bitmap).empty());
+    EXPECT_TRUE(resources::StoredBytes(names::Light, names::BitmapType).empty());
 }
 
 TEST(StoredResources, StandardBitmapsLoadThroughTheSystemLoader)

@@ -4,11 +4,10 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QStandardPaths>
-#include <QTest>
 
 namespace {
 
-constexpr int startTimeoutMs = 10000;
+constexpr int startTimeoutMs = 60000;
 constexpr int toolTimeoutMs = 10000;
 
 void Stop(QProcess& process)
@@ -29,16 +28,10 @@ int Field(const QString& report, const QString& name)
 
 } // namespace
 
-VirtualDesktop::VirtualDesktop()
-{
-    server_.setProcessChannelMode(QProcess::SeparateChannels);
-    windowManager_.setProcessChannelMode(QProcess::MergedChannels);
-}
-
 VirtualDesktop::~VirtualDesktop()
 {
-    Stop(windowManager_);
-    Stop(server_);
+    // Also after a failed or timed-out start, which may have left a server behind.
+    QProcess::execute(TOLVI_VIRTUAL_DESKTOP, {"stop", dir_.path()});
 }
 
 QString VirtualDesktop::MissingTools()
@@ -53,8 +46,7 @@ QString VirtualDesktop::MissingTools()
 QProcessEnvironment VirtualDesktop::Environment() const
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    // openbox reads and writes its settings under HOME: keep the user's own away.
-    env.insert("HOME", home_.path());
+    env.insert("HOME", dir_.path() + "/home");
     env.insert("DISPLAY", display_);
     env.remove("XAUTHORITY");
     env.remove("DBUS_SESSION_BUS_ADDRESS");
@@ -63,49 +55,16 @@ QProcessEnvironment VirtualDesktop::Environment() const
 
 bool VirtualDesktop::Start(QString& why)
 {
-    // On a busy machine the window manager has once failed to reach a fresh server: try again.
-    if (StartOnce(why))
-        return true;
-    Stop(windowManager_);
-    Stop(server_);
-    return StartOnce(why);
-}
-
-bool VirtualDesktop::StartOnce(QString& why)
-{
-    // -displayfd 1: the server chooses a free display and writes its number to stdout
-    // once it accepts connections.
-    server_.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp"});
-    const bool announced = QTest::qWaitFor(
-        [this] { return server_.canReadLine() || server_.state() == QProcess::NotRunning; },
-        startTimeoutMs);
-    const QString number = QString::fromLatin1(server_.readLine()).trimmed();
-    if (!announced || number.isEmpty()) {
-        why = "Xvfb did not start: " + QString::fromLocal8Bit(server_.readAllStandardError());
+    QProcess launcher;
+    launcher.start(TOLVI_VIRTUAL_DESKTOP, {"start", dir_.path(), "1024x768"});
+    const bool finished = launcher.waitForFinished(startTimeoutMs);
+    if (!finished || launcher.exitStatus() != QProcess::NormalExit || launcher.exitCode() != 0) {
+        Stop(launcher);
+        why = QString::fromLocal8Bit(launcher.readAllStandardError());
         return false;
     }
-    display_ = ":" + number;
-
-    windowManager_.setProcessEnvironment(Environment());
-    windowManager_.start("openbox", {});
-    if (!WaitForWindowManager()) {
-        why = "openbox did not start: " + QString::fromLocal8Bit(windowManager_.readAll());
-        return false;
-    }
+    display_ = QString::fromLatin1(launcher.readAllStandardOutput()).trimmed();
     return true;
-}
-
-bool VirtualDesktop::WaitForWindowManager()
-{
-    // A running EWMH window manager names its check window on the root window.
-    return QTest::qWaitFor(
-        [this] {
-            QString output;
-            return windowManager_.state() == QProcess::Running &&
-                   Run("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"}, &output) &&
-                   output.contains("window id");
-        },
-        startTimeoutMs);
 }
 
 bool VirtualDesktop::Run(const QString& program, const QStringList& arguments, QString* output)

@@ -6,12 +6,12 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
-// A private X server (Xvfb) with openbox managing it, started for the test and killed
-// with it. Xvfb picks a free display number itself, so parallel runs do not collide.
+// The tests' private desktop (tests/common/virtual-desktop: Xvfb with openbox managing
+// it), started for the test and stopped with it.
 class VirtualDesktop
 {
 public:
-    VirtualDesktop();
+    VirtualDesktop() = default;
     ~VirtualDesktop();
     VirtualDesktop(const VirtualDesktop&) = delete;
     VirtualDesktop& operator=(const VirtualDesktop&) = delete;
@@ -32,12 +32,8 @@ public:
 
 private:
     QProcessEnvironment Environment() const;
-    bool StartOnce(QString& why);
-    bool WaitForWindowManager();
 
-    QTemporaryDir home_;
-    QProcess server_;
-    QProcess windowManager_;
+    QTemporaryDir dir_;
     QString display_;
 };
 
