@@ -270,8 +270,8 @@ void TFrmmath::CreateAwayNote()
 bool TFrmmath::FormCreate()
 {
     using namespace resources::names;
-    yesUrl_ = FeedbackUrl(resources::ReadDib(resources::StoredBytes(Yes, Bitmap)));
-    noUrl_ = FeedbackUrl(resources::ReadDib(resources::StoredBytes(No, Bitmap)));
+    yesUrl_ = FeedbackUrl(resources::ReadDib(resources::StoredBytes(Yes, BitmapType)));
+    noUrl_ = FeedbackUrl(resources::ReadDib(resources::StoredBytes(No, BitmapType)));
     yesSrcset_ = Srcset(yesUrl_, "yes", "png");
     noSrcset_ = Srcset(noUrl_, "no", "png");
     // A complete bitmap file, which browsers show as it is: read only to know it is sound.
