@@ -286,7 +286,7 @@ bool TFrmmath::FormCreate()
     img1.set("srcset", Utf8(Srcset(web::BackgroundFile, "background", "jpg")));
 
     const std::string icon =
-        PictureUrl(resources::ReadIconFile(resources::StoredBytes(MainIcon, IconType)));
+        PictureUrl(resources::ReadIconFile(resources::StoredBytes(Program, IconType)));
     val link = Document().call<val>("querySelector", Utf8("link[rel=icon]"));
     if (!icon.empty() && !link.isNull())
         link.set("href", Utf8(icon));
