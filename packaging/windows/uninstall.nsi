@@ -52,7 +52,8 @@ Function .onInit
   ${EndIf}
   StrCpy $INSTDIR $EXEDIR
   MessageBox MB_OKCANCEL|MB_ICONQUESTION "要从计算机中删除 ${APP} 吗？$\r$\n$\r$\n$INSTDIR" \
-    /SD IDOK IDOK +2
+    /SD IDOK IDOK +3
+  SetErrorLevel 1 ; cancelled, as the installer's cancel button reports it
   Abort
 FunctionEnd
 
