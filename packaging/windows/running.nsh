@@ -1,6 +1,7 @@
 ; What the installer and the uninstaller share: the program's names, and closing the copies of
 ; the installed program that run, so that its files can be replaced or removed. Every copy
 ; holds the mutex Global\${MUTEX} while it runs (win32/RunningMark.cpp).
+!include "FileFunc.nsh"
 !include "LogicLib.nsh"
 !include "WinMessages.nsh"
 
@@ -109,4 +110,26 @@
       !insertmacro WaitProgramFree ${END_STEPS}
     ${EndIf}
   ${EndIf}
+!macroend
+
+; /s, /quiet and /silent in any case run silently as /S does: the installer's own /S is
+; case-sensitive, and the window it would open instead waits unseen when run as SYSTEM.
+!macro SilentSwitches
+  ${GetParameters} $0
+  ${ForEach} $1 0 2 + 1
+    ${Select} $1
+      ${Case} 0
+        StrCpy $2 "/s"
+      ${Case} 1
+        StrCpy $2 "/quiet"
+      ${Case} 2
+        StrCpy $2 "/silent"
+    ${EndSelect}
+    ClearErrors
+    ${GetOptions} $0 $2 $3
+    ${IfNot} ${Errors}
+    ${AndIf} $3 == ""
+      SetSilent silent
+    ${EndIf}
+  ${Next}
 !macroend

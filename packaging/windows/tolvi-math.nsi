@@ -14,7 +14,6 @@ SetCompressor /SOLID lzma
 RequestExecutionLevel admin
 
 !include "MUI2.nsh"
-!include "FileFunc.nsh"
 !include "WordFunc.nsh"
 !include "running.nsh"
 
@@ -50,6 +49,7 @@ VIAddVersionKey /LANG=2052 "LegalCopyright" "${COPYRIGHT}"
 ; A newer version is kept unless the command line asks for the downgrade; and one installer
 ; at a time: a copy the MSI installed is upgraded or removed with the MSI.
 Function .onInit
+  !insertmacro SilentSwitches
   ReadRegStr $0 HKLM "${UNINSTALL_KEY}" "DisplayVersion"
   ${If} $0 != ""
     ${VersionCompare} $0 "${VERSION}" $1

@@ -13,7 +13,6 @@ SetCompressor /SOLID lzma
 RequestExecutionLevel admin
 
 !include "MUI2.nsh"
-!include "FileFunc.nsh"
 !include "running.nsh"
 
 Name "${APP} (少儿数学软件)"
@@ -42,6 +41,7 @@ VIAddVersionKey /LANG=2052 "LegalCopyright" "${COPYRIGHT}"
 Var Left ; whether anything stayed behind
 
 Function .onInit
+  !insertmacro SilentSwitches
   ${GetParameters} $0
   ClearErrors
   ${GetOptions} $0 "/CLEANUP=" $1
