@@ -56,23 +56,6 @@ def with_placeholders(source, defines):
     return source, {mark: text.encode(CODE_PAGE) for text, mark in texts.items()}
 
 
-def replace_in_streams(msi, replacements):
-    found = set()
-    with olefile.OleFileIO(msi, write_mode=True) as ole:
-        for stream in ole.listdir(streams=True, storages=False):
-            data = ole.openstream(stream).read()
-            patched = data
-            for mark, text in replacements.items():
-                if mark in patched:
-                    patched = patched.replace(mark, text)
-                    found.add(mark)
-            if patched != data:
-                ole.write_stream(stream, patched)
-    missing = set(replacements) - found
-    if missing:
-        raise SystemExit(f"build-msi: texts not found in the package: {sorted(missing)}")
-
-
 def stream_name(name):
     """A stream's name as MSI spells it: table streams are stored under an encoded name."""
     def letter(code):
@@ -90,6 +73,29 @@ def stream_name(name):
         else:
             decoded += char
     return decoded
+
+
+# The streams that hold the package's texts: the string pool's and the summary's.
+TEXT_STREAMS = ("!_StringData", "\x05SummaryInformation")
+
+
+def replace_in_streams(msi, replacements):
+    found = set()
+    with olefile.OleFileIO(msi, write_mode=True) as ole:
+        for stream in ole.listdir(streams=True, storages=False):
+            if stream_name(stream[-1]) not in TEXT_STREAMS:
+                continue
+            data = ole.openstream(stream).read()
+            patched = data
+            for mark, text in replacements.items():
+                if mark in patched:
+                    patched = patched.replace(mark, text)
+                    found.add(mark)
+            if patched != data:
+                ole.write_stream(stream, patched)
+    missing = set(replacements) - found
+    if missing:
+        raise SystemExit(f"build-msi: texts not found in the package: {sorted(missing)}")
 
 
 def summary_patched(data, package_code):
