@@ -3,6 +3,7 @@
 #include "Layout.h"
 #include "MessageLoop.h"
 #include "Program.h"
+#include "RunningMark.h"
 #include "Text.h"
 #include "WicDecoder.h"
 
@@ -31,7 +32,8 @@ int Run()
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int)
 {
-    const win::ComApartment com; // the shell link and the picture decoder use COM
+    const win::RunningMark running; // held until the program has ended
+    const win::ComApartment com;    // the shell link and the picture decoder use COM
     InitializeControls();
     try {
         return Run();
