@@ -5,6 +5,7 @@ with icons drawn from the program's icon design, and a service worker whose cach
 by the hash of everything else."""
 
 import argparse
+import base64
 import hashlib
 import io
 import json
@@ -120,6 +121,24 @@ def manifest(name, caption):
     }
 
 
+def policy(loader):
+    """The page's Content-Security-Policy: the site's own files, the loader by its hash, the
+    module compiled (wasm-unsafe-eval), the first screen's style attributes, the Song face
+    inside the style sheet, and the pictures the program draws (data: and blob: addresses)."""
+    digest = base64.b64encode(hashlib.sha256(loader.encode()).digest()).decode()
+    return "; ".join([
+        "default-src 'self'",
+        "script-src 'self' 'wasm-unsafe-eval' 'sha256-%s'" % digest,
+        "style-src 'self'",
+        "style-src-attr 'unsafe-inline'",
+        "font-src data:",
+        "img-src 'self' data: blob:",
+        "object-src 'none'",
+        "base-uri 'none'",
+        "form-action 'none'",
+    ])
+
+
 def html_escape(text):
     return text.replace("&", "&amp;").replace("<", "&lt;").replace(">", "&gt;")
 
@@ -175,19 +194,22 @@ def main():
     key = program["tolvi.js"] + program["tolvi.wasm"]
     for name, data in program.items():
         site.write_hashed(name, data, key)
+    # The Song face inside the style sheet: the first paint already shows the text in it.
     font = os.path.join(staging, "song.woff2")
     song_subset(characters, font)
-    site.write_hashed("song.woff2", read(font))
+    song = "data:font/woff2;base64," + base64.b64encode(read(font)).decode()
     os.remove(font)
     style = with_names(read(os.path.join(args.sources, "style.css")).decode(), site.names)
+    style = style.replace("@song.woff2@", song)
     site.write_hashed("style.css", style.encode())
     first_screen = first_screen_markup(args.first_screen, site)
 
     loader = with_names(read(os.path.join(args.sources, "loader.js")).decode(), site.names)
+    loader = loader.replace("</", "<\\/")
     page = read(os.path.join(args.sources, "index.html")).decode()
     page = with_names(page, site.names).replace("@CAPTION@", html_escape(caption))
     page = page.replace("@THEME@", TILE).replace("@FIRST_SCREEN@", first_screen)
-    page = page.replace("@LOADER@", loader.replace("</", "<\\/"))
+    page = page.replace("@POLICY@", policy(loader)).replace("@LOADER@", loader)
     site.write("index.html", page.encode())
     shutil.copyfile(SONG_LICENCE, os.path.join(staging, "song-licence.txt"))
     icons(staging)

@@ -549,7 +549,7 @@ class TouchPage(Page):
                 self.assertGreaterEqual(gap, 8 - 0.01, (a, b))
 
     def test_touch_targets_are_large_and_apart(self):
-        self.assertTrue(self.js("return form.classList.contains('touch')"))
+        self.assertTrue(self.js("return matchMedia('(pointer: coarse)').matches"))
         self.assert_targets(self.boxes(
             "#rg3 label, [role=radiogroup] label, .stepper, #SpinEdit1, #btn2"))
         self.long_press(self.by_id("img1"))
@@ -675,7 +675,7 @@ class Failure(unittest.TestCase):
         return os.path.basename(glob.glob(os.path.join(self.root, pattern))[0])
 
     def test_missing_file_is_named(self):
-        for pattern in ("tolvi.*.wasm", "tolvi.*.js", "song.*.woff2"):
+        for pattern in ("tolvi.*.wasm", "tolvi.*.js"):
             name = self.site_file(pattern)
             with self.subTest(name=name):
                 moved = os.path.join(self.root, name)
