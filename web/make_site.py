@@ -121,14 +121,20 @@ def manifest(name, caption):
     }
 
 
-def policy(loader):
-    """The page's Content-Security-Policy: the site's own files, the loader by its hash, the
+# Run as soon as the style sheet is there, long before the first screen is laid out: the
+# Song face inside it is then decoded in time for the first paint.
+FONT_LOADER = "document.fonts.load('1em TolviSong');"
+
+
+def policy(scripts):
+    """The page's Content-Security-Policy: the site's own files, the inline scripts by their hashes, the
     module compiled (wasm-unsafe-eval), the first screen's style attributes, the Song face
     inside the style sheet, and the pictures the program draws (data: and blob: addresses)."""
-    digest = base64.b64encode(hashlib.sha256(loader.encode()).digest()).decode()
+    digests = " ".join("'sha256-%s'" % base64.b64encode(hashlib.sha256(s.encode()).digest())
+                       .decode() for s in scripts)
     return "; ".join([
         "default-src 'self'",
-        "script-src 'self' 'wasm-unsafe-eval' 'sha256-%s'" % digest,
+        "script-src 'self' 'wasm-unsafe-eval' " + digests,
         "style-src 'self'",
         "style-src-attr 'unsafe-inline'",
         "font-src data:",
@@ -209,7 +215,8 @@ def main():
     page = read(os.path.join(args.sources, "index.html")).decode()
     page = with_names(page, site.names).replace("@CAPTION@", html_escape(caption))
     page = page.replace("@THEME@", TILE).replace("@FIRST_SCREEN@", first_screen)
-    page = page.replace("@POLICY@", policy(loader)).replace("@LOADER@", loader)
+    page = page.replace("@POLICY@", policy([FONT_LOADER, loader]))
+    page = page.replace("@FONT_LOADER@", FONT_LOADER).replace("@LOADER@", loader)
     site.write("index.html", page.encode())
     shutil.copyfile(SONG_LICENCE, os.path.join(staging, "song-licence.txt"))
     icons(staging)

@@ -4,6 +4,7 @@ reload, and an update from one build to the next under a host's caching headers.
 $TOLVI_SITE; questions are checked against the core compiled for node
 ($TOLVI_SCRIPTED_QUESTION). test_page.py holds what only Chromium can do."""
 
+import base64
 import functools
 import hashlib
 import http.server
@@ -326,6 +327,13 @@ def renamed_imports(module, old, new):
     raise ValueError("no import section")
 
 
+def with_script_hashes(page):
+    """The page with its policy naming the hashes of its inline scripts as they now are."""
+    digests = " ".join("'sha256-%s'" % base64.b64encode(hashlib.sha256(s.encode()).digest())
+                       .decode() for s in re.findall(r"<script>(.*?)</script>", page, re.S))
+    return re.sub(r"'wasm-unsafe-eval'( 'sha256-[^']+')+", "'wasm-unsafe-eval' " + digests, page)
+
+
 def marked_build(site, into, mark, incompatible):
     """A copy of the site marked as build `mark`; an incompatible one's script and module work
     only with each other, under names of their own, as two real builds' do."""
@@ -353,6 +361,8 @@ def marked_build(site, into, mark, incompatible):
         text = text.replace('<html lang="zh-CN">', '<html lang="zh-CN" data-build="%s">' % mark)
         text = re.sub(r"const VERSION = 'tolvi-([0-9a-f]+)'",
                       lambda m: "const VERSION = 'tolvi-%s-%s'" % (m.group(1), mark), text)
+        if name == "index.html":
+            text = with_script_hashes(text)
         with open(path, "w", encoding="utf-8") as f:
             f.write(text)
     # Put on the host an hour apart, as deploys are: the host tells them apart by date too.

@@ -379,7 +379,7 @@ class DesktopPage(Page):
     def test_window_reads_as_form_controls(self):
         self.assertEqual(self.driver.title, "少儿数学软件-Mavrin软件工作室")
         names = self.js("""return [...document.querySelectorAll('input, button, fieldset, [role]')]
-            .filter(e => !e.closest('[hidden], dialog:not([open])'))
+            .filter(e => !e.closest('[hidden], dialog:not([open])') && e.getClientRects().length)
             .map(e => e.getAttribute('aria-label') || (e.labels ? e.labels[0].textContent : ''))""")
         # The operations in the design's tab order, as the arrow keys go through them.
         self.assertEqual(names, ["运算范围", "运算方式", "加(+)", "减(-)", "除(÷)", "乘(×)",

@@ -58,8 +58,6 @@
         var scale = Math.min(width / question.offsetWidth, height / question.offsetHeight);
         set(shown, '--fit-scale', '1');
         set(stage, '--question-scale', scale.toFixed(6));
-        set(stage, '--question-left', Math.floor((width - question.offsetWidth * scale) / 2) + 'px');
-        set(stage, '--question-top', Math.floor((height - question.offsetHeight * scale) / 2) + 'px');
       } else {
         var w = win.innerWidth, h = win.innerHeight;
         var s = Math.min(w / shown.offsetWidth, h / shown.offsetHeight);
@@ -165,7 +163,7 @@
   // kept for use offline and shown by the next load.
   function keepOffline() {
     if (!('serviceWorker' in navigator)) return;
-    navigator.serviceWorker.register('sw.js').then(function (registration) {
+    navigator.serviceWorker.register('sw.js', { updateViaCache: 'none' }).then(function (registration) {
       return registration.update();
     }).catch(function (error) {
       console.warn('Tolvi: no offline copy:', error);

@@ -1,8 +1,9 @@
 // Keeps the whole site for use without a network. Each build names its cache by the hash of
 // its files; the program's files carry hashes in their names, so no two builds share a name.
-// - The page comes from the newest cache at once, without waiting for the network, and each
-//   load asks the host for a new build. A new build found by one load is kept and shown by
-//   the next: a load that comes while it is still being kept waits for it.
+// - The page comes from the newest cache at once, without waiting for the network. Each load
+//   then asks the host for the page: a new build's page is kept with the files it names, and
+//   shown by the next load (one that comes while it is still being kept waits for it). Its
+//   own worker, which the page asks for, then keeps the rest.
 // - A new cache takes the files with hashes in their names from what the page has already
 //   fetched (they can only be this build's); the page and the files without hashes come
 //   from the host, never from the browser's HTTP cache, which may hold the build before's.
@@ -12,7 +13,6 @@
 const VERSION = 'tolvi-@VERSION@';
 const FILES = @FILES@;
 const HASHED = /\.[0-9a-f]{10}\./;
-const UPDATE_WAIT_MS = 10000;
 
 self.addEventListener('install', (event) => {
   event.waitUntil(caches.open(VERSION)
@@ -45,22 +45,34 @@ function newestPage(request) {
     Promise.resolve(undefined)));
 }
 
-// Until a new build that is being kept has taken over, or failed to; not longer than a
-// few seconds, so that a load never hangs on it.
-function updateSettled() {
-  const coming = self.registration.installing || self.registration.waiting;
-  if (!coming) return Promise.resolve();
-  return new Promise((resolve) => {
-    const settled = () => ['activated', 'redundant'].includes(coming.state);
-    coming.addEventListener('statechange', () => { if (settled()) resolve(); });
-    setTimeout(resolve, UPDATE_WAIT_MS);
-    if (settled()) resolve();
-  });
+// A page names its files by relative addresses in its src and href attributes.
+function namedFiles(page) {
+  return Array.from(page.matchAll(/\s(?:src|href)="([^"#?:]+)"/g), (match) => match[1]);
 }
 
-function page(request) {
+// The host's page, kept with its files where it is another build's than the kept one.
+let refreshing = Promise.resolve();
+function refresh(request) {
+  const key = request.url.split(/[?#]/)[0];
+  refreshing = refreshing.then(() => fetch(key, { cache: 'no-cache', credentials: 'same-origin' }))
+    .then((response) => {
+      const type = response.headers.get('content-type') || '';
+      if (!response.ok || type.indexOf('text/html') !== 0) return undefined;
+      return Promise.all([response.text(), newestPage(request).then((hit) => hit && hit.text())])
+        .then(([page, kept]) => {
+          if (page === kept) return undefined;
+          return caches.open(VERSION).then((cache) => cache.addAll(namedFiles(page).map((file) =>
+            new Request(file, { cache: HASHED.test(file) ? 'force-cache' : 'reload' })))
+            .then(() => cache.put(key, new Response(page, { headers: response.headers }))));
+        });
+    })
+    .catch(() => undefined);
+  return refreshing;
+}
+
+function page(request, before) {
   const network = () => fetch(request.url, { cache: 'no-cache', credentials: 'same-origin' });
-  return updateSettled()
+  return before
     .then(() => newestPage(request))
     .then((hit) => hit || network())
     .catch(() => Response.error());
@@ -70,8 +82,8 @@ self.addEventListener('fetch', (event) => {
   const request = event.request;
   if (request.method !== 'GET') return;
   if (request.mode === 'navigate') {
-    event.respondWith(page(request));
-    event.waitUntil(self.registration.update().catch(() => undefined));
+    event.respondWith(page(request, refreshing));
+    event.waitUntil(refresh(request));
     return;
   }
   event.respondWith(cached(request).then((hit) => hit || fetch(request)));
