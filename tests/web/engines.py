@@ -1,7 +1,7 @@
 """The three browser engines behind one small driver: Chromium (chromedriver) and WebKitGTK
 (WebKitWebDriver under a virtual display) through selenium, Firefox ESR over WebDriver BiDi
 through firefox_bridge.mjs. Each page test says what it does in these words: get, reload,
-js, click, context_click, type, key, new_tab, close_tab."""
+js, find, click, context_click, type, key, new_tab, close_tab."""
 
 import json
 import os
@@ -51,8 +51,16 @@ class SeleniumDriver:
     def js(self, body, *args):
         return self.driver.execute_script(body, *args)
 
-    def click(self, selector):
-        self.driver.find_element(By.CSS_SELECTOR, selector).click()
+    def find(self, selector):
+        """An element to click later: WebKit's WebDriver reads the page's clock while it
+        looks an element up, so a test that scripts the clock finds its elements first."""
+        return self.driver.find_element(By.CSS_SELECTOR, selector)
+
+    def click(self, target):
+        """A click on `target`: a selector, or an element that find() gave."""
+        if isinstance(target, str):
+            target = self.find(target)
+        target.click()
 
     def context_click(self, selector):
         element = self.driver.find_element(By.CSS_SELECTOR, selector)
@@ -106,6 +114,9 @@ class FirefoxDriver:
 
     def js(self, body, *args):
         return self.call("js", body, *args)
+
+    def find(self, selector):
+        return selector  # puppeteer reads no clock of the page's while it looks
 
     def click(self, selector):
         self.call("click", selector)

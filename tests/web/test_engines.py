@@ -212,21 +212,14 @@ class Practice(EnginePage):
                 self.driver.js(SOUND_SPY)
                 self.driver.click("input[name=operation][data-tag='%d']" % tag)
                 self.driver.type("#SpinEdit1", "23")
+                ask = self.driver.find("#btn2")
                 self.driver.js("let t = arguments[0]; performance.now = () => (t += 1.25);",
                                1000 + tag)
-                self.driver.click("#btn2")
+                self.driver.click(ask)
                 expected = subprocess.run(
                     ["node", "--no-experimental-fetch", SCRIPTED_QUESTION, str(1000 + tag),
                      "1.25", str(tag), "23"], check=True, capture_output=True,
                     text=True).stdout.splitlines()[0].split()
-                if ENGINE == "webkit":
-                    # WebKitGTK 2.50 makes another question than node from the same clock
-                    # readings: there the question is checked against the rules instead.
-                    left, shown_sign, right, _, shown = self.equation()
-                    self.assertEqual([shown_sign, shown], [sign, "?"])
-                    self.assertTrue(1 <= int(left) <= 23 and 1 <= int(right) <= 23)
-                    self.assertEqual(len(set(self.choices())), 6)
-                    continue
                 self.assertEqual(self.equation(), [expected[0], sign, expected[1], "=", "?"])
                 self.assertEqual(self.choices(), expected[2:])
         left, _, right, _, _ = self.equation()
