@@ -34,8 +34,8 @@ bool WebSound::Create()
         return false;
     context_ = constructor.new_();
     for (const practice::Sound sound : {practice::Sound::Right, practice::Sound::Wrong}) {
-        const resources::Bytes bytes =
-            resources::StoredBytes(SoundNames[std::size_t(IndexOf(sound))], resources::names::WaveType);
+        const resources::Bytes bytes = resources::StoredBytes(
+            SoundNames[std::size_t(IndexOf(sound))], resources::names::WaveType);
         if (bytes.empty())
             continue;
         val done = Listener(sound == practice::Sound::Right ? Event::RightSoundDecoded
