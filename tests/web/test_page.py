@@ -645,9 +645,10 @@ new PerformanceObserver((list) => list.getEntries().forEach((e) => { shifted += 
     const form = document.getElementById('form');
     if (form) paintedFrames.push({
       waiting: document.getElementById('app').classList.contains('waiting'),
-      song: document.fonts.check('20px TolviSong'),
+      song: document.fonts.check('20px TolviSong',
+                                  [...form.querySelectorAll('.panel')].map((p) => p.textContent).join('')),
       boxes: [form, ...form.querySelectorAll(
-        '#SpinEdit1, .stepper, [role=radiogroup] label, #pnl2, #lbl1, #rg3 label, #btn2')].map(box)});
+        '#SpinEdit1, .stepper, [role=radiogroup] label, .question, #lbl1, #rg3 label, #btn2')].map(box)});
     if (paintedFrames.length < 600) requestAnimationFrame(() => after.port2.postMessage(0));
   };
   requestAnimationFrame(() => after.port2.postMessage(0));

@@ -1,6 +1,6 @@
 // Starts the program (written into the page, right after its first screen): fits that
 // screen to the window before it is painted, keeps the taps made on it until the program has
-// taken it over, loads the program and, once it runs, registers the service worker that
+// taken it over, loads the program once that screen is painted and, once it runs, registers the service worker that
 // keeps the site for offline use. Every file name comes from this page, so a page never
 // mixes two builds.
 // A failure says what failed: a file that did not arrive, a browser without WebAssembly, or
@@ -96,6 +96,8 @@
     app.classList.remove('waiting');
     app.querySelectorAll('.taken').forEach(function (control) { control.classList.remove('taken'); });
     held.forEach(function (target) { target.click(); });
+    // The rest of the Song face, for the menu and the notices.
+    document.fonts.forEach(function (face) { if (face.status === 'unloaded') face.load(); });
     keepOffline();
   }
 
@@ -121,17 +123,18 @@
   }
 
   window.Module = {
-    // The Song face comes with the style sheet: the numbers are measured in it.
+    // The first screen's part of the Song face comes with the style sheet: the numbers are
+    // measured in it.
     preRun: [function () {
       Module.addRunDependency('song');
-      document.fonts.load('67px TolviSong').then(function (faces) {
+      document.fonts.load('67px TolviSong', '0123456789').then(function (faces) {
         if (faces.length === 0) fault('no Song face');
         else guarded(function () { Module.removeRunDependency('song'); });
       }, fault);
     }],
     fitIn: fitIn,
     instantiateWasm: function (imports, receive) {
-      fetch(MODULE, { credentials: 'same-origin' }).then(function (response) {
+      moduleArrives.then(function (response) {
         // Some hosts answer a missing file with their own page instead of an error.
         var type = response.headers.get('content-type') || '';
         if (!response.ok || type.indexOf('text/html') === 0) return missing(MODULE);
@@ -152,10 +155,24 @@
         event.error instanceof WebAssembly.RuntimeError) fault(event.error || event.message);
   });
 
-  var program = document.createElement('script');
-  program.src = PROGRAM;
-  program.onerror = function () { missing(PROGRAM); };
-  document.head.appendChild(program);
+  // The script and its module are asked for together, not one after the other, once the
+  // first screen is painted: until then its own files (the style sheet, the background)
+  // have the connection to themselves.
+  var moduleArrives = null;
+  function loadProgram() {
+    if (moduleArrives || failed) return;
+    moduleArrives = fetch(MODULE, { credentials: 'same-origin' });
+    var program = document.createElement('script');
+    program.src = PROGRAM;
+    program.onerror = function () { missing(PROGRAM); };
+    document.head.appendChild(program);
+  }
+  if (document.visibilityState === 'hidden' || typeof PerformanceObserver !== 'function') {
+    loadProgram(); // no paint to wait for
+  } else {
+    new PerformanceObserver(loadProgram).observe({ type: 'paint', buffered: true });
+    setTimeout(loadProgram, 1000); // a browser that reports no paints
+  }
 
   // Registered once the program runs, so that the worker's install, which keeps every file
   // of the site, takes what this load has fetched rather than competing with it. Each load
