@@ -176,9 +176,12 @@ class FirstScreen(EnginePage):
             self.assertTrue(self.driver.js("return app.classList.contains('waiting')"))
             self.driver.click("#btn2")
             self.assertEqual(self.driver.js("return lbl5.textContent"), "11")
+            self.assertTrue(self.driver.js("return btn2.classList.contains('taken')"),
+                            "the button shows pressed until the program takes the tap")
         finally:
             release.set()
         wait(lambda: self.driver.js("return lbl5.textContent === '?'"), what="the kept tap")
+        self.assertEqual(self.driver.js("return document.querySelectorAll('.taken').length"), 0)
 
 
 class Practice(EnginePage):

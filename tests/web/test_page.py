@@ -40,6 +40,9 @@ SOUND_SPY = """
 window.addEventListener('beforeinstallprompt', (e) => {
   if (e.isTrusted) e.stopImmediatePropagation();
 }, true);
+window.violations = [];
+document.addEventListener('securitypolicyviolation',
+                          (e) => violations.push(e.violatedDirective + ' ' + e.blockedURI));
 window.soundLog = [];
 const start = AudioBufferSourceNode.prototype.start;
 AudioBufferSourceNode.prototype.start = function (...args) {
@@ -300,6 +303,35 @@ class DesktopPage(Page):
                 ActionChains(self.driver).send_keys(Keys.ENTER).perform()
                 # A second question would have read the clock on from where this one stopped.
                 self.assertEqual(self.equation(), [expected[0], "+", expected[1], "=", "?"])
+
+    def test_held_enter_asks_once(self):
+        self.js("document.querySelector('input[name=operation]').focus()")
+        self.js("window.readings = 0; const now = performance.now.bind(performance);"
+                "performance.now = () => { readings++; return now(); };")
+        for repeat in (False, True, True, True):
+            for kind in ("rawKeyDown", "char"):
+                self.driver.execute_cdp_cmd("Input.dispatchKeyEvent", {
+                    "type": kind, "key": "Enter", "code": "Enter", "text": "\r",
+                    "windowsVirtualKeyCode": 13, "autoRepeat": repeat})
+            if not repeat:
+                once = self.js("return readings")
+        self.driver.execute_cdp_cmd("Input.dispatchKeyEvent", {
+            "type": "keyUp", "key": "Enter", "code": "Enter", "windowsVirtualKeyCode": 13})
+        self.assertGreater(once, 0)
+        self.assertEqual(self.js("return readings"), once, "the repeats asked again")
+
+    def test_policy_blocks_nothing_the_page_needs(self):
+        policy = self.js("return document.querySelector("
+                         "'meta[http-equiv=Content-Security-Policy]').content")
+        self.assertIn("default-src 'self'", policy)
+        self.assertNotIn("'unsafe-inline'", policy.split("style-src-attr")[0])
+        self.by_id("btn2").click()
+        self.driver.find_elements(By.CSS_SELECTOR, "#rg3 label")[0].click()
+        ActionChains(self.driver).context_click(self.by_id("img1")).perform()
+        self.by_id("N3").click()
+        self.wait_for("return notice.open && document.fonts.status === 'loaded'")
+        self.wait_for("return Image1.complete && [...document.images].every(i => i.complete)")
+        self.assertEqual(self.js("return violations"), [])
 
     def test_numbers_shrink_to_fit(self):
         self.set_range("1000")
