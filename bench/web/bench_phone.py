@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """A phone's first and repeat visit in headless Chromium: 390 x 844 at three device pixels
-per CSS pixel with touch, the CPU four times slower, every file but the page answered after
-300-560 ms as on a slow mobile network. For each visit: the first contentful paint, when the
+per CSS pixel with touch, the CPU four times slower, every answer of the host held 300-560 ms
+as on a slow mobile network (DevTools' throttling would not slow the service worker's). For each visit: the first contentful paint, when the
 touch layout first shows (the form as wide as the viewport), the layout shift summed over
 every entry, and the longest main-thread task. Usage: bench_phone.py SITE_DIR [RUNS]."""
 
@@ -38,8 +38,7 @@ requestAnimationFrame(() => after.port2.postMessage(0));
 
 class SlowHandler(http.server.SimpleHTTPRequestHandler):
     def send_head(self):
-        if self.path.split("?")[0] not in ("/", "/index.html"):
-            time.sleep(random.uniform(0.3, 0.56))
+        time.sleep(random.uniform(0.3, 0.56))
         return super().send_head()
 
     def log_message(self, *args):
