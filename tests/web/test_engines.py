@@ -18,6 +18,7 @@ import time
 import unittest
 
 import engines
+import first_frames
 
 SITE = os.environ.get("TOLVI_SITE", "")
 SCRIPTED_QUESTION = os.environ.get("TOLVI_SCRIPTED_QUESTION", "")
@@ -182,6 +183,37 @@ class FirstScreen(EnginePage):
             release.set()
         wait(lambda: self.driver.js("return lbl5.textContent === '?'"), what="the kept tap")
         self.assertEqual(self.driver.js("return document.querySelectorAll('.taken').length"), 0)
+
+
+class TouchFirstFrames(EnginePage):
+    """A phone upright in Firefox: its first painted frame, long before the program has
+    started, already shows the layout for fingers as the program keeps it. (Chromium's
+    first frames are test_page.py's; this WebKitGTK has no touch.)"""
+
+    viewport = {"width": 390, "height": 844, "touch": True}
+
+    @classmethod
+    def setUpClass(cls):
+        if ENGINE != "firefox":
+            raise unittest.SkipTest("Firefox only")
+        super().setUpClass()
+
+    def test_first_frame_is_the_final_layout(self):
+        host = Host(SITE)
+        module = next(n for n in os.listdir(SITE) if re.fullmatch(r"tolvi\..*\.wasm", n))
+        host.held[module] = release = threading.Event()
+        try:
+            self.driver.on_new_document(first_frames.RECORDER)
+            self.driver.get(host.url)
+            time.sleep(0.5)  # frames painted while the module is held
+            release.set()
+            self.assert_working()
+            time.sleep(0.5)
+            frames, shifted = self.driver.js("return [paintedFrames, shifted]")
+            first_frames.check(self, frames, shifted, 390, 844)
+        finally:
+            release.set()
+            host.stop()
 
 
 class Practice(EnginePage):

@@ -24,6 +24,7 @@ from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.support.ui import WebDriverWait
 
+import first_frames
 from engines import chromium_options
 
 SITE = os.environ.get("TOLVI_SITE", "")
@@ -661,33 +662,6 @@ for width, height, scale in ((360, 640, 2), (390, 844, 3), (844, 390, 3), (768, 
 del TouchPage
 
 
-# From the page's first line on: after each painted frame, where the window's controls were
-# and whether the Song face was ready; and every layout shift, whether or not Chrome counts
-# it as after input (no input is sent).
-FRAME_RECORDER = """
-window.paintedFrames = [];
-window.shifted = 0;
-new PerformanceObserver((list) => list.getEntries().forEach((e) => { shifted += e.value; }))
-  .observe({type: 'layout-shift', buffered: true});
-(() => {
-  const box = (e) => { const r = e.getBoundingClientRect();
-    return [e.id || e.textContent, r.left, r.top, r.width, r.height]; };
-  const after = new MessageChannel();
-  after.port1.onmessage = () => {
-    const form = document.getElementById('form');
-    if (form) paintedFrames.push({
-      waiting: document.getElementById('app').classList.contains('waiting'),
-      song: document.fonts.check('20px TolviSong',
-                                  [...form.querySelectorAll('.panel')].map((p) => p.textContent).join('')),
-      boxes: [form, ...form.querySelectorAll(
-        '#SpinEdit1, .stepper, [role=radiogroup] label, .question, #lbl1, #rg3 label, #btn2')].map(box)});
-    if (paintedFrames.length < 600) requestAnimationFrame(() => after.port2.postMessage(0));
-  };
-  requestAnimationFrame(() => after.port2.postMessage(0));
-})();
-"""
-
-
 class SlowHandler(QuietHandler):
     """Every file but the page answered after a while, as on a slow phone network."""
 
@@ -702,7 +676,7 @@ class FirstFrames(unittest.TestCase):
     where and as large as they are once the program runs, in the Song face, and nothing
     shifts."""
 
-    def first_frames(self, width, height, orientation):
+    def visits(self, width, height, orientation):
         profile = tempfile.mkdtemp(prefix="tolvi-chromium-")
         httpd = http.server.ThreadingHTTPServer(
             ("127.0.0.1", 0), functools.partial(SlowHandler, directory=SITE))
@@ -711,7 +685,7 @@ class FirstFrames(unittest.TestCase):
         driver = chromium(profile, width, height, 3, touch=True)
         try:
             driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument",
-                                   {"source": FRAME_RECORDER})
+                                   {"source": first_frames.RECORDER})
             visits = []
             for visit in ("first", "repeat"):
                 if visit == "first":
@@ -736,22 +710,11 @@ class FirstFrames(unittest.TestCase):
     def test_first_frame_is_the_final_layout(self):
         for width, height, orientation in ((390, 844, "portrait"), (844, 390, "landscape"),
                                            (320, 568, "portrait")):
-            for visit, (frames, shifted, oriented) in self.first_frames(width, height,
-                                                                       orientation):
+            for visit, (frames, shifted, oriented) in self.visits(width, height, orientation):
                 with self.subTest(viewport=(width, height), visit=visit):
                     self.assertTrue(oriented)
-                    self.assertLessEqual(shifted, 0.01)
-                    first, last = frames[0], frames[-1]
-                    if visit == "first":
-                        self.assertTrue(first["waiting"], "painted before the program ran")
-                    self.assertTrue(first["song"], "the Song face from the first paint")
-                    self.assertFalse(last["waiting"])
-                    self.assertEqual(first["boxes"][0][1:], [0, 0, width, height])
-                    self.assertEqual(len(first["boxes"]), len(last["boxes"]))
-                    for at, now in zip(first["boxes"], last["boxes"]):
-                        self.assertEqual(at[0], now[0])
-                        for a, b in zip(at[1:], now[1:]):
-                            self.assertAlmostEqual(a, b, delta=0.5, msg=(at, now))
+                    first_frames.check(self, frames, shifted, width, height,
+                                       before_start=visit == "first")
 
 
 class SharpPictures(Page):
