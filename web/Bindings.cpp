@@ -1,65 +1,79 @@
-// The window's handlers as the page's event listeners: one table names each export and
-// forwards it to the one TFrmmath, which main() makes.
+// The window's one export: Module.dispatch(event, argument), which web::On and web::Listener
+// bind to each event (web/Events.h) and hand to the page, forwarded to the one TFrmmath that
+// main() makes.
+#include "Events.h"
 #include "Untmath.h"
 
 #include <emscripten/bind.h>
 
 #include <memory>
-#include <utility>
 
 namespace {
 
 using emscripten::val;
+using web::Event;
 
 std::unique_ptr<TFrmmath> form;
 
-// Listeners the window adds with web::On, which, like web::Handler, refuses a name missing
-// here.
-using Listener = void (*)(val);
-const std::pair<const char*, Listener> Listeners[] = {
-    {"btn2Click", [](val) { form->btn2Click(); }},
-    {"rg3Click", [](val) { form->rg3Click(); }},
-    {"RadioButton1Click", [](val event) { form->RadioButton1Click(event["target"]); }},
-    {"SpinEdit1Change", [](val) { form->SpinEdit1Change(); }},
-    {"SpinEdit1Exit", [](val) { form->SpinEdit1Exit(); }},
-    {"N1Click", [](val) { form->N1Click(); }},
-    {"N3Click", [](val) { form->N3Click(); }},
-    {"resized", [](val) { form->Resized(); }},
-    {"keyDown", [](val event) { form->KeyDown(event); }},
-    {"popupMenu", [](val event) { form->PopupMenu(event); }},
-    {"longPressStarted", [](val event) { form->LongPressStarted(event); }},
-    {"longPressEnded", [](val) { form->LongPressEnded(); }},
-    {"pointerDown", [](val event) { form->PointerDown(event); }},
-    {"userGesture", [](val) { form->UserGesture(); }},
-    {"rangeStepped", [](val event) { form->RangeStepped(event); }},
-    {"backFromAlwaysOnTop", [](val) { form->BackFromAlwaysOnTop(); }},
-    {"alwaysOnTopOpened", [](val window) { form->AlwaysOnTopOpened(window); }},
-    {"alwaysOnTopClosed", [](val) { form->AlwaysOnTopClosed(); }},
-    {"installPromptReady", [](val event) { form->InstallPromptReady(event); }},
-    {"installChoice", [](val choice) { form->InstallChoice(choice); }},
-    {"appInstalled", [](val) { form->AppInstalled(); }},
-    {"closeNotice", [](val) { form->CloseNotice(); }},
-};
-
-void longPressFired(double x, double y)
+void dispatch(int event, val argument)
 {
-    form->LongPressFired(x, y);
-}
-
-void soundDecoded(int index, val buffer)
-{
-    form->SoundDecoded(index, buffer);
+    switch (Event(event)) {
+    case Event::btn2Click:
+        return form->btn2Click();
+    case Event::rg3Click:
+        return form->rg3Click();
+    case Event::RadioButton1Click:
+        return form->RadioButton1Click(argument["target"]);
+    case Event::SpinEdit1Change:
+        return form->SpinEdit1Change();
+    case Event::SpinEdit1Exit:
+        return form->SpinEdit1Exit();
+    case Event::RangeStepped:
+        return form->RangeStepped(argument);
+    case Event::KeyDown:
+        return form->KeyDown(argument);
+    case Event::N1Click:
+        return form->N1Click();
+    case Event::N3Click:
+        return form->N3Click();
+    case Event::PopupMenu:
+        return form->PopupMenu(argument);
+    case Event::PointerDown:
+        return form->PointerDown(argument);
+    case Event::LongPressStarted:
+        return form->LongPressStarted(argument);
+    case Event::LongPressEnded:
+        return form->LongPressEnded();
+    case Event::LongPressFired:
+        return form->LongPressFired(argument);
+    case Event::UserGesture:
+        return form->UserGesture();
+    case Event::RightSoundDecoded:
+        return form->SoundDecoded(practice::Sound::Right, argument);
+    case Event::WrongSoundDecoded:
+        return form->SoundDecoded(practice::Sound::Wrong, argument);
+    case Event::AlwaysOnTopOpened:
+        return form->AlwaysOnTopOpened(argument);
+    case Event::AlwaysOnTopClosed:
+        return form->AlwaysOnTopClosed();
+    case Event::BackFromAlwaysOnTop:
+        return form->BackFromAlwaysOnTop();
+    case Event::InstallPromptReady:
+        return form->InstallPromptReady(argument);
+    case Event::InstallChoice:
+        return form->InstallChoice(argument);
+    case Event::AppInstalled:
+        return form->AppInstalled();
+    case Event::CloseNotice:
+        return form->CloseNotice();
+    }
 }
 
 } // namespace
 
 EMSCRIPTEN_BINDINGS(tolvi_window)
 {
-    for (const auto& [name, listener] : Listeners)
-        emscripten::function(name, listener);
-    // Called back with other arguments than an event.
-    emscripten::function("longPressFired", &longPressFired);
-    emscripten::function("soundDecoded", &soundDecoded);
+    emscripten::function("dispatch", &dispatch);
 }
 
 void StartWindow(val host)

@@ -50,10 +50,9 @@ val Place(val parent, std::string_view tag, const layout::Bounds& bounds,
 {
     val element = Append(parent, tag, className);
     element["classList"].call<void>("add", Utf8("placed"));
-    SetStyle(element, "left", Px(bounds.left));
-    SetStyle(element, "top", Px(bounds.top));
-    SetStyle(element, "width", Px(bounds.width));
-    SetStyle(element, "height", Px(bounds.height));
+    SetStyle(element, "--left", Px(bounds.left));
+    SetStyle(element, "--top", Px(bounds.top));
+    SetDesignSize(element, bounds.width, bounds.height);
     return element;
 }
 
@@ -88,6 +87,17 @@ void SetStyle(val element, std::string_view property, std::string_view value)
     element["style"].call<void>("setProperty", Utf8(property), Utf8(value));
 }
 
+void SetDesignSize(val element, int width, int height)
+{
+    SetStyle(element, "--width", Px(width));
+    SetStyle(element, "--height", Px(height));
+}
+
+void SetDesignFont(val element, int pixelHeight)
+{
+    SetStyle(element, "--font", Px(pixelHeight));
+}
+
 std::string Px(int pixels)
 {
     return std::to_string(pixels) + "px";
@@ -100,18 +110,22 @@ std::string CssColour(std::uint32_t rgb)
     return text;
 }
 
-val Handler(std::string_view name)
+val ModuleFunction(std::string_view name)
 {
-    val handler = val::module_property(std::string(name).c_str());
-    // A misspelt name would leave an event silently unhandled.
-    if (handler.isUndefined())
-        val::global("Error").new_(Utf8("no handler " + std::string(name))).throw_();
-    return handler;
+    val function = val::module_property(std::string(name).c_str());
+    if (function.isUndefined())
+        val::global("Error").new_(Utf8("the page has no " + std::string(name))).throw_();
+    return function;
 }
 
-void On(val target, std::string_view event, std::string_view handler)
+val Listener(Event event)
 {
-    target.call<void>("addEventListener", Utf8(event), Handler(handler));
+    return ModuleFunction("dispatch").call<val>("bind", val::null(), int(event));
+}
+
+void On(val target, std::string_view type, Event event)
+{
+    target.call<void>("addEventListener", Utf8(type), Listener(event));
 }
 
 std::string MenuText(std::string_view caption)

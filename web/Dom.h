@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Events.h"
 #include "Layout.h"
 
 #include <emscripten/val.h>
@@ -20,7 +21,9 @@ val Utf8(std::string_view text);
 // A new element of `tag` appended to `parent`, with a class for the style sheet; or the
 // page's first-screen element that stands in its place.
 val Append(val parent, std::string_view tag, std::string_view className = {});
-// The same, placed at `bounds` in its parent's box (the style sheet positions it absolutely).
+// The same, placed at `bounds` in its parent's box: the bounds go to custom properties
+// (--left, --top, --width, --height), which the style sheet for a mouse takes and the one
+// for fingers leaves.
 val Place(val parent, std::string_view tag, const layout::Bounds& bounds,
           std::string_view className = {});
 
@@ -34,16 +37,16 @@ val MemoryCanvas(int width, int height);
 void SetText(val element, std::string_view text);
 void SetAttribute(val element, std::string_view name, std::string_view value);
 void SetStyle(val element, std::string_view property, std::string_view value);
+// The element's design width and height, as custom properties (see Place).
+void SetDesignSize(val element, int width, int height);
+// The element's design font height, as the custom property --font.
+void SetDesignFont(val element, int pixelHeight);
 std::string Px(int pixels);
 // A colour 0xRRGGBB as CSS writes it.
 std::string CssColour(std::uint32_t rgb);
 
-// The window's handler Module[name] (web/Bindings.cpp); a JavaScript Error is thrown where
-// the module has none of that name.
-val Handler(std::string_view name);
-
-// Calls Handler(handler) with the event whenever `event` fires on `target`.
-void On(val target, std::string_view event, std::string_view handler);
+// Module[name]: the window's own dispatcher, or a function the loader offers it.
+val ModuleFunction(std::string_view name);
 
 // A menu's caption without its accelerator marker.
 std::string MenuText(std::string_view caption);

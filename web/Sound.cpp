@@ -25,26 +25,29 @@ val ArrayBuffer(resources::Bytes bytes)
 
 } // namespace
 
-WebSound::WebSound()
+bool WebSound::Create()
 {
     val constructor = val::global("AudioContext");
     if (constructor.isUndefined())
         constructor = val::global("webkitAudioContext");
     if (constructor.isUndefined())
-        return;
+        return false;
     context_ = constructor.new_();
-    for (int index = 0; index < int(SoundNames.size()); ++index) {
-        const resources::Bytes bytes =
-            resources::StoredBytes(SoundNames[std::size_t(index)], resources::names::WaveType);
+    for (const practice::Sound sound : {practice::Sound::Right, practice::Sound::Wrong}) {
+        const resources::Bytes bytes = resources::StoredBytes(
+            SoundNames[std::size_t(IndexOf(sound))], resources::names::WaveType);
         if (bytes.empty())
             continue;
-        val done = Handler("soundDecoded").call<val>("bind", val::null(), index);
+        val done = Listener(sound == practice::Sound::Right ? Event::RightSoundDecoded
+                                                            : Event::WrongSoundDecoded);
         context_.call<val>("decodeAudioData", ArrayBuffer(bytes)).call<void>("then", done);
     }
+    return true;
 }
 
-void WebSound::Decoded(int index, val buffer)
+void WebSound::Decoded(practice::Sound sound, val buffer)
 {
+    const int index = IndexOf(sound);
     buffers_.at(std::size_t(index)) = buffer;
     if (pending_ == index) {
         pending_ = -1;
@@ -54,7 +57,9 @@ void WebSound::Decoded(int index, val buffer)
 
 void WebSound::Unlock()
 {
-    if (context_.isUndefined() || context_["state"].as<std::string>() == "running")
+    if (context_.isUndefined() && !Create())
+        return;
+    if (context_["state"].as<std::string>() == "running")
         return;
     context_.call<void>("resume");
     // WebKit turns sound on only for a sound started within the tap: a silent one.
@@ -67,9 +72,9 @@ void WebSound::Unlock()
 
 void WebSound::Play(practice::Sound sound)
 {
+    Unlock();
     if (context_.isUndefined())
         return;
-    Unlock();
     if (!current_.isUndefined()) {
         current_.call<void>("stop");
         current_ = val::undefined();

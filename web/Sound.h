@@ -9,22 +9,22 @@
 
 namespace web {
 
-// The feedback sounds through Web Audio: each stored WAVE decoded once at start, and a new
-// sound cutting off the one still playing, as the desktop programs' players do.
+// The feedback sounds through Web Audio: each stored WAVE decoded once, and a new sound
+// cutting off the one still playing, as the desktop programs' players do. The audio context
+// is made at the page's first tap or key, where browsers allow it to play; made at start,
+// it would cost the start its time and be kept silent anyway.
 class WebSound
 {
 public:
-    // Starts decoding both sounds; decoded buffers come back through Decoded.
-    WebSound();
-
-    void Decoded(int index, emscripten::val buffer);
+    void Decoded(practice::Sound sound, emscripten::val buffer);
     // Browsers keep sound off until the user first touches the page, and turning it on
-    // takes a while: the page's first tap or key anywhere turns it on, so that the first
-    // pick's sound starts on time.
+    // takes a while: the page's first tap or key anywhere makes the context, starts
+    // decoding both sounds and turns it on, so that the first pick's sound starts on time.
     void Unlock();
     void Play(practice::Sound sound);
 
 private:
+    bool Create();
     void Start(int index);
 
     emscripten::val context_ = emscripten::val::undefined();

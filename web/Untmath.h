@@ -3,6 +3,7 @@
 #include "Accessible.h"
 #include "Layout.h"
 #include "Operands.h"
+#include "Pick.h"
 #include "Question.h"
 #include "Range.h"
 #include "Sound.h"
@@ -15,7 +16,10 @@
 #include <string>
 
 // The page's only window: the same design box as the desktop programs, made of DOM
-// elements, scaled as a whole to fit the browser's viewport.
+// elements, scaled as a whole to fit the browser's viewport, or laid out for fingers by the
+// style sheet on a touch screen. Its rooms: the form and the practice (web/Untmath.cpp), the
+// fitting (web/Fitting.cpp), the menu and its long press (web/Menu.cpp), always on top
+// (web/AlwaysOnTop.cpp), and the install with the notices (web/Install.cpp).
 class TFrmmath
 {
 public:
@@ -61,19 +65,21 @@ public:
     void N3Click();
 
     // The page's own events, which the desktop windows get from their systems.
-    void Resized();
     void KeyDown(val event);
+    void RangeStepped(val event);
+    void UserGesture() { sound_.Unlock(); }
+    void SoundDecoded(practice::Sound sound, val buffer) { sound_.Decoded(sound, buffer); }
+    // The menu and its long press (web/Menu.cpp).
     void PopupMenu(val event);
+    void PointerDown(val event);
     void LongPressStarted(val event);
     void LongPressEnded();
-    void LongPressFired(double clientX, double clientY) { ShowMenuAt(clientX, clientY); }
-    void PointerDown(val event);
-    void UserGesture() { sound_.Unlock(); }
-    void RangeStepped(val event);
-    void BackFromAlwaysOnTop();
-    void SoundDecoded(int index, val buffer) { sound_.Decoded(index, buffer); }
+    void LongPressFired(val touch);
+    // Always on top, as Picture-in-Picture (web/AlwaysOnTop.cpp).
     void AlwaysOnTopOpened(val window);
     void AlwaysOnTopClosed();
+    void BackFromAlwaysOnTop();
+    // The launcher as the browser's install, and the notices (web/Install.cpp).
     void InstallPromptReady(val event);
     void InstallChoice(val choice);
     void AppInstalled() { installed_ = true; }
@@ -88,31 +94,34 @@ private:
     void CreateNoticeBox();
     void CreateAwayNote();
     val RangeStepperButton(const practice::RangeStepper& stepper);
-    void FitDesignBox();
-    void FitTouchLayout();
-    void ListenTo(val window);
     val OperationButton(int tag);
     val AnswerItem(int index);
+    void ListenTo(val window);
+    void ShowQuestion(const practice::Question& question);
+    void ShowPick(const practice::PickOutcome& outcome);
     void SetNumber(val label, accessible::Part part, const std::string& text);
     void SetSign(val label, accessible::Part part, std::string_view sign);
     accessible::Screen Shown(const practice::Question& question) const;
     void SetMarks(val strip, int count);
+    std::optional<engine::Operation> CheckedOperation() const;
+    // The fitting (web/Fitting.cpp).
+    void FitTo(val window);
+    double Scale() const;
+    // The menu (web/Menu.cpp).
     void ShowMenuAt(double clientX, double clientY);
     static bool OpensMenu(val event);
     bool MenuKeyDown(const std::string& key);
     bool ShowMenuFromFocus();
     void HideMenu();
     void ShowNotice(const desktop::Notice& notice);
-    std::optional<engine::Operation> CheckedOperation() const;
 
     val form_ = val::undefined();
     val operations_ = val::undefined();
     val host_ = val::undefined();        // where the form sits when not always on top
     val window_ = val::undefined();      // the window the form is shown in
     val alwaysOnTop_ = val::undefined(); // the Picture-in-Picture window, while open
-    val stage_ = val::undefined();       // the question area's place in the touch layout
     val spin_ = val::undefined();        // the range box between its steppers
-    std::array<val, 2> steppers_{val::undefined(), val::undefined()};
+    val stepUp_ = val::undefined();
     val away_ = val::undefined(); // the main tab's note while always on top
     val notice_ = val::undefined();
     val noticeCaption_ = val::undefined();
@@ -128,7 +137,6 @@ private:
     std::string noSrcset_;
     val lightUrl_ = val::undefined(); // kept in JavaScript: each mark shows it
     val lightSrcset_ = val::undefined();
-    double scale_ = 1;
     bool installed_ = false;
     web::WebSound sound_;
 };

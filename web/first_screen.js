@@ -12,7 +12,7 @@
   const BOOLEAN = ['checked', 'hidden', 'disabled'];
   const REFLECTED = {
     id: 'id', className: 'class', htmlFor: 'for', maxLength: 'maxlength', value: 'value',
-    alt: 'alt', src: 'src', name: 'name', href: 'href'
+    alt: 'alt', src: 'src', srcset: 'srcset', name: 'name', href: 'href'
   };
   const EXTENSIONS = { 'image/jpeg': 'jpg', 'image/png': 'png', 'image/bmp': 'bmp' };
   const pictures = new Map(); // name -> bytes, written when the markup shows them

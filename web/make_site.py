@@ -5,8 +5,11 @@ with icons drawn from the program's icon design, and a service worker whose cach
 by the hash of everything else."""
 
 import argparse
+import base64
 import hashlib
+import html.parser
 import io
+import re
 import json
 import os
 import shutil
@@ -44,6 +47,53 @@ def song_subset(characters, path):
     subsetter.populate(text=characters)
     subsetter.subset(font)
     subset.save_font(font, path, options)
+
+
+class ShownText(html.parser.HTMLParser):
+    """The text of markup that shows: none inside hidden elements or a closed dialog."""
+
+    VOID = {"img", "input", "br", "meta", "link"}
+
+    def __init__(self, markup):
+        super().__init__()
+        self.text, self.hiding = [], 0
+        self.feed(markup)
+
+    def handle_starttag(self, tag, attrs):
+        if tag in self.VOID:
+            return
+        if self.hiding or tag == "dialog" or "hidden" in dict(attrs):
+            self.hiding += 1
+
+    def handle_endtag(self, tag):
+        if self.hiding and tag not in self.VOID:
+            self.hiding -= 1
+
+    def handle_data(self, data):
+        if not self.hiding:
+            self.text.append(data)
+
+
+def unicode_range(characters):
+    return ", ".join("U+%X" % ord(c) for c in sorted(characters))
+
+
+def song_faces(characters, first_screen, staging):
+    """The Song face in two parts: what the first screen shows (with every digit and sign an
+    equation shows) as a data: address inside the style sheet, so that the first paint
+    already shows it, and the rest (the menu's, the notices') as a file, loaded once the
+    program runs. Returns the style sheet's @-names mapped to their values."""
+    shown = set("".join(ShownText(first_screen).text))
+    first = "".join(sorted(c for c in characters if c in shown or c in "0123456789?+-×÷="))
+    rest = "".join(sorted(set(characters) - set(first)))
+    faces = {}
+    path = os.path.join(staging, "song.woff2")
+    song_subset(first, path)
+    faces["song-first"] = "data:font/woff2;base64," + base64.b64encode(read(path)).decode()
+    faces["song-first-range"] = unicode_range(first)
+    song_subset(rest, path)
+    faces["song-rest-range"] = unicode_range(rest)
+    return faces
 
 
 def first_screen_markup(program, site):
@@ -120,6 +170,31 @@ def manifest(name, caption):
     }
 
 
+# Run as soon as the style sheet is there, long before the first screen is laid out: the
+# part of the Song face inside it is then decoded in time for the first paint.
+FONT_LOADER = "document.fonts.load('1em TolviSong', '0');"
+
+
+def policy(scripts):
+    """The page's Content-Security-Policy: the site's own files, the inline scripts by their
+    hashes, the module compiled (wasm-unsafe-eval), the first screen's style attributes, the
+    first screen's part of the Song face inside the style sheet, and the pictures the program
+    draws (data: and blob: addresses)."""
+    digests = " ".join("'sha256-%s'" % base64.b64encode(hashlib.sha256(s.encode()).digest())
+                       .decode() for s in scripts)
+    return "; ".join([
+        "default-src 'self'",
+        "script-src 'self' 'wasm-unsafe-eval' " + digests,
+        "style-src 'self'",
+        "style-src-attr 'unsafe-inline'",
+        "font-src 'self' data:",
+        "img-src 'self' data: blob:",
+        "object-src 'none'",
+        "base-uri 'none'",
+        "form-action 'none'",
+    ])
+
+
 def html_escape(text):
     return text.replace("&", "&amp;").replace("<", "&lt;").replace(">", "&gt;")
 
@@ -129,6 +204,18 @@ def hashed_name(name, data):
     it as long as it likes, since other content gets another name."""
     stem, dot, ext = name.partition(".")
     return "%s.%s.%s" % (stem, hashlib.sha256(data).hexdigest()[:10], ext)
+
+
+def without_comments_css(text):
+    """The style sheet without its comments and indentation: the first paint waits for it."""
+    text = re.sub(r"/\*.*?\*/", "", text, flags=re.S)
+    return "\n".join(line.strip() for line in text.splitlines() if line.strip()) + "\n"
+
+
+def without_comment_lines_js(text):
+    """The loader without its whole-line comments: it is part of the page the first paint
+    waits for."""
+    return "\n".join(line for line in text.splitlines() if not line.strip().startswith("//")) + "\n"
 
 
 def with_names(text, names):
@@ -175,19 +262,22 @@ def main():
     key = program["tolvi.js"] + program["tolvi.wasm"]
     for name, data in program.items():
         site.write_hashed(name, data, key)
+    first_screen = first_screen_markup(args.first_screen, site)
+    faces = song_faces(characters, first_screen, staging)
     font = os.path.join(staging, "song.woff2")
-    song_subset(characters, font)
     site.write_hashed("song.woff2", read(font))
     os.remove(font)
     style = with_names(read(os.path.join(args.sources, "style.css")).decode(), site.names)
+    style = without_comments_css(with_names(style, faces))
     site.write_hashed("style.css", style.encode())
-    first_screen = first_screen_markup(args.first_screen, site)
 
     loader = with_names(read(os.path.join(args.sources, "loader.js")).decode(), site.names)
+    loader = without_comment_lines_js(loader).replace("</", "<\\/")
     page = read(os.path.join(args.sources, "index.html")).decode()
     page = with_names(page, site.names).replace("@CAPTION@", html_escape(caption))
     page = page.replace("@THEME@", TILE).replace("@FIRST_SCREEN@", first_screen)
-    page = page.replace("@LOADER@", loader.replace("</", "<\\/"))
+    page = page.replace("@POLICY@", policy([FONT_LOADER, loader]))
+    page = page.replace("@FONT_LOADER@", FONT_LOADER).replace("@LOADER@", loader)
     site.write("index.html", page.encode())
     shutil.copyfile(SONG_LICENCE, os.path.join(staging, "song-licence.txt"))
     icons(staging)

@@ -1,5 +1,6 @@
 #include "MessageLoop.h"
 
+#include "Keys.h"
 #include "Text.h"
 
 namespace win {
@@ -20,7 +21,7 @@ bool HandleWindowKeys(HWND window, const MSG& message)
     if (message.message == WM_KEYDOWN && message.wParam == VK_RETURN &&
         InWindow(window, message.hwnd)) {
         const bool repeated = (message.lParam & (1 << 30)) != 0;
-        if (!repeated)
+        if (practice::EnterAsks(repeated))
             SendMessageW(window, WM_COMMAND, MAKEWPARAM(AskCommand, 0), 0);
         return true;
     }

@@ -3,6 +3,7 @@
 #include "Accessibility.h"
 #include "Accessible.h"
 #include "Fit.h"
+#include "Keys.h"
 #include "Layout.h"
 #include "NoticeBox.h"
 #include "PaintReport.h"
@@ -255,7 +256,7 @@ void TFrmmath::keyPressEvent(QKeyEvent* event)
     const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     if (enter && modifiers == Qt::NoModifier) {
-        if (!event->isAutoRepeat())
+        if (practice::EnterAsks(event->isAutoRepeat()))
             btn2->click();
         return;
     }

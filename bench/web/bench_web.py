@@ -5,9 +5,11 @@ Lighthouse's mobile preset (its performance score, Total Blocking Time, paints a
 shift; Lighthouse pinned in bench/web/package.json, installed by scripts/bootstrap --bench).
 Usage: bench_web.py SITE_DIR; prints a table in the style of bench/README.md."""
 
+import base64
 import gzip
 import json
 import os
+import re
 import subprocess
 import shutil
 import statistics
@@ -149,9 +151,13 @@ def main():
     shutil.copytree(site, root, dirs_exist_ok=True)
     shutil.copyfile(os.path.join(HERE, "floor.html"), os.path.join(root, "floor.html"))
     shutil.copyfile(BACKGROUND, os.path.join(root, "floor-background.jpg"))
-    # The floor shows the same Song subset, under the name it had before names got hashes.
-    font = next(n for n in os.listdir(site) if n.startswith("song.") and n.endswith(".woff2"))
-    shutil.copyfile(os.path.join(site, font), os.path.join(root, "song.woff2"))
+    # The floor shows the first screen's part of the Song face, which the page carries inside
+    # its style sheet, as a file under the name it had before names got hashes.
+    sheet = next(n for n in os.listdir(site) if n.startswith("style.") and n.endswith(".css"))
+    with open(os.path.join(site, sheet), encoding="utf-8") as f:
+        face = re.search(r'url\("data:font/woff2;base64,([^"]+)"\)', f.read()).group(1)
+    with open(os.path.join(root, "song.woff2"), "wb") as f:
+        f.write(base64.b64decode(face))
     server = pages.Server(root)
     profile = tempfile.mkdtemp(prefix="tolvi-chromium-")
     driver = pages.chromium(profile)

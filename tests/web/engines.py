@@ -1,7 +1,7 @@
 """The three browser engines behind one small driver: Chromium (chromedriver) and WebKitGTK
 (WebKitWebDriver under a virtual display) through selenium, Firefox ESR over WebDriver BiDi
 through firefox_bridge.mjs. Each page test says what it does in these words: get, reload,
-js, click, context_click, type, key, new_tab, close_tab."""
+js, on_new_document, find, click, context_click, type, key, new_tab, close_tab."""
 
 import json
 import os
@@ -51,8 +51,19 @@ class SeleniumDriver:
     def js(self, body, *args):
         return self.driver.execute_script(body, *args)
 
-    def click(self, selector):
-        self.driver.find_element(By.CSS_SELECTOR, selector).click()
+    def on_new_document(self, source):
+        self.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": source})
+
+    def find(self, selector):
+        """An element to click later: WebKit's WebDriver reads the page's clock while it
+        looks an element up, so a test that scripts the clock finds its elements first."""
+        return self.driver.find_element(By.CSS_SELECTOR, selector)
+
+    def click(self, target):
+        """A click on `target`: a selector, or an element that find() gave."""
+        if isinstance(target, str):
+            target = self.find(target)
+        target.click()
 
     def context_click(self, selector):
         element = self.driver.find_element(By.CSS_SELECTOR, selector)
@@ -82,9 +93,10 @@ class SeleniumDriver:
 
 
 class FirefoxDriver:
-    def __init__(self, profile, width, height):
+    def __init__(self, profile, width, height, touch=False):
         self.process = subprocess.Popen(
-            ["node", os.path.join(HERE, "firefox_bridge.mjs"), profile, str(width), str(height)],
+            ["node", os.path.join(HERE, "firefox_bridge.mjs"), profile, str(width), str(height)]
+            + (["coarse"] if touch else []),
             stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True, cwd=HERE)
 
     def call(self, command, *args):
@@ -106,6 +118,12 @@ class FirefoxDriver:
 
     def js(self, body, *args):
         return self.call("js", body, *args)
+
+    def on_new_document(self, source):
+        self.call("onNewDocument", source)
+
+    def find(self, selector):
+        return selector  # puppeteer reads no clock of the page's while it looks
 
     def click(self, selector):
         self.call("click", selector)
@@ -144,14 +162,18 @@ def chromium_options(profile):
     return options
 
 
-def launch(engine, profile, width=1092, height=724):
-    """A driver of `engine` with a fresh profile in `profile`, its viewport width x height."""
+def launch(engine, profile, width=1092, height=724, touch=False):
+    """A driver of `engine` with a fresh profile in `profile`, its viewport width x height;
+    with touch, a touch screen's pointer (Chromium and Firefox)."""
     if engine == "chromium":
         from selenium.webdriver.chrome.service import Service
         driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"),
                                   options=chromium_options(profile))
         driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
-            "width": width, "height": height, "deviceScaleFactor": 1, "mobile": False})
+            "width": width, "height": height, "deviceScaleFactor": 1, "mobile": touch})
+        if touch:
+            driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled",
+                                   {"enabled": True, "maxTouchPoints": 5})
         return SeleniumDriver(driver)
     if engine == "webkit":
         display = VirtualDisplay()
@@ -163,7 +185,7 @@ def launch(engine, profile, width=1092, height=724):
         driver.set_window_size(width, height)
         return SeleniumDriver(driver, display)
     if engine == "firefox":
-        return FirefoxDriver(profile, width, height)
+        return FirefoxDriver(profile, width, height, touch)
     raise ValueError(engine)
 
 

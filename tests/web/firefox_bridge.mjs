@@ -1,11 +1,12 @@
 // Firefox ESR for the Python page tests, driven over WebDriver BiDi with puppeteer-core
 // (Debian has no geckodriver). One JSON command a line on stdin, one JSON answer a line on
 // stdout: {"do": "get", "args": [url]} -> {"value": ...} or {"error": "..."}.
-// Usage: node firefox_bridge.mjs PROFILE_DIR WIDTH HEIGHT
+// Usage: node firefox_bridge.mjs PROFILE_DIR WIDTH HEIGHT [coarse]; "coarse" makes the page's
+// primary pointer a finger's, as on a touch screen (Firefox has no touch emulation headless).
 import puppeteer from 'puppeteer-core';
 import readline from 'node:readline';
 
-const [profile, width, height] = process.argv.slice(2);
+const [profile, width, height, pointer] = process.argv.slice(2);
 const browser = await puppeteer.launch({
   browser: 'firefox',
   executablePath: '/usr/bin/firefox-esr',
@@ -20,10 +21,12 @@ const browser = await puppeteer.launch({
     'browser.safebrowsing.phishing.enabled': false,
     'network.captive-portal-service.enabled': false,
     'network.connectivity-service.enabled': false,
-    'media.autoplay.default': 0
+    'media.autoplay.default': 0,
+    ...(pointer === 'coarse' ? { 'ui.primaryPointerCapabilities': 1 } : {})
   }
 });
 const pages = [(await browser.pages())[0] || await browser.newPage()];
+await pages[0].setViewport({ width: Number(width), height: Number(height) });
 const page = () => pages[pages.length - 1];
 const KEYS = { Enter: 'Enter', Escape: 'Escape' };
 
@@ -32,6 +35,8 @@ const commands = {
   reload: () => page().reload({ waitUntil: 'load' }).then(() => null),
   // The body of a function, as selenium's execute_script takes it.
   js: (body, ...args) => page().evaluate((b, a) => new Function(b)(...a), body, args),
+  // Run before the page's own scripts in every document the tab loads from now on.
+  onNewDocument: (source) => page().evaluateOnNewDocument(source).then(() => null),
   click: (selector) => page().click(selector),
   contextClick: (selector) => page().click(selector, { button: 'right' }),
   type: async (selector, text) => {

@@ -4,6 +4,7 @@ reload, and an update from one build to the next under a host's caching headers.
 $TOLVI_SITE; questions are checked against the core compiled for node
 ($TOLVI_SCRIPTED_QUESTION). test_page.py holds what only Chromium can do."""
 
+import base64
 import functools
 import hashlib
 import http.server
@@ -17,6 +18,7 @@ import time
 import unittest
 
 import engines
+import first_frames
 
 SITE = os.environ.get("TOLVI_SITE", "")
 SCRIPTED_QUESTION = os.environ.get("TOLVI_SCRIPTED_QUESTION", "")
@@ -175,9 +177,43 @@ class FirstScreen(EnginePage):
             self.assertTrue(self.driver.js("return app.classList.contains('waiting')"))
             self.driver.click("#btn2")
             self.assertEqual(self.driver.js("return lbl5.textContent"), "11")
+            self.assertTrue(self.driver.js("return btn2.classList.contains('taken')"),
+                            "the button shows pressed until the program takes the tap")
         finally:
             release.set()
         wait(lambda: self.driver.js("return lbl5.textContent === '?'"), what="the kept tap")
+        self.assertEqual(self.driver.js("return document.querySelectorAll('.taken').length"), 0)
+
+
+class TouchFirstFrames(EnginePage):
+    """A phone upright in Firefox: its first painted frame, long before the program has
+    started, already shows the layout for fingers as the program keeps it. (Chromium's
+    first frames are test_page.py's; this WebKitGTK has no touch.)"""
+
+    viewport = {"width": 390, "height": 844, "touch": True}
+
+    @classmethod
+    def setUpClass(cls):
+        if ENGINE != "firefox":
+            raise unittest.SkipTest("Firefox only")
+        super().setUpClass()
+
+    def test_first_frame_is_the_final_layout(self):
+        host = Host(SITE)
+        module = next(n for n in os.listdir(SITE) if re.fullmatch(r"tolvi\..*\.wasm", n))
+        host.held[module] = release = threading.Event()
+        try:
+            self.driver.on_new_document(first_frames.RECORDER)
+            self.driver.get(host.url)
+            time.sleep(0.5)  # frames painted while the module is held
+            release.set()
+            self.assert_working()
+            time.sleep(0.5)
+            frames, shifted = self.driver.js("return [paintedFrames, shifted]")
+            first_frames.check(self, frames, shifted, 390, 844)
+        finally:
+            release.set()
+            host.stop()
 
 
 class Practice(EnginePage):
@@ -211,21 +247,14 @@ class Practice(EnginePage):
                 self.driver.js(SOUND_SPY)
                 self.driver.click("input[name=operation][data-tag='%d']" % tag)
                 self.driver.type("#SpinEdit1", "23")
+                ask = self.driver.find("#btn2")
                 self.driver.js("let t = arguments[0]; performance.now = () => (t += 1.25);",
                                1000 + tag)
-                self.driver.click("#btn2")
+                self.driver.click(ask)
                 expected = subprocess.run(
                     ["node", "--no-experimental-fetch", SCRIPTED_QUESTION, str(1000 + tag),
                      "1.25", str(tag), "23"], check=True, capture_output=True,
                     text=True).stdout.splitlines()[0].split()
-                if ENGINE == "webkit":
-                    # WebKitGTK 2.50 makes another question than node from the same clock
-                    # readings: there the question is checked against the rules instead.
-                    left, shown_sign, right, _, shown = self.equation()
-                    self.assertEqual([shown_sign, shown], [sign, "?"])
-                    self.assertTrue(1 <= int(left) <= 23 and 1 <= int(right) <= 23)
-                    self.assertEqual(len(set(self.choices())), 6)
-                    continue
                 self.assertEqual(self.equation(), [expected[0], sign, expected[1], "=", "?"])
                 self.assertEqual(self.choices(), expected[2:])
         left, _, right, _, _ = self.equation()
@@ -326,6 +355,13 @@ def renamed_imports(module, old, new):
     raise ValueError("no import section")
 
 
+def with_script_hashes(page):
+    """The page with its policy naming the hashes of its inline scripts as they now are."""
+    digests = " ".join("'sha256-%s'" % base64.b64encode(hashlib.sha256(s.encode()).digest())
+                       .decode() for s in re.findall(r"<script>(.*?)</script>", page, re.S))
+    return re.sub(r"'wasm-unsafe-eval'( 'sha256-[^']+')+", "'wasm-unsafe-eval' " + digests, page)
+
+
 def marked_build(site, into, mark, incompatible):
     """A copy of the site marked as build `mark`; an incompatible one's script and module work
     only with each other, under names of their own, as two real builds' do."""
@@ -353,6 +389,8 @@ def marked_build(site, into, mark, incompatible):
         text = text.replace('<html lang="zh-CN">', '<html lang="zh-CN" data-build="%s">' % mark)
         text = re.sub(r"const VERSION = 'tolvi-([0-9a-f]+)'",
                       lambda m: "const VERSION = 'tolvi-%s-%s'" % (m.group(1), mark), text)
+        if name == "index.html":
+            text = with_script_hashes(text)
         with open(path, "w", encoding="utf-8") as f:
             f.write(text)
     # Put on the host an hour apart, as deploys are: the host tells them apart by date too.

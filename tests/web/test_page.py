@@ -24,6 +24,7 @@ from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.support.ui import WebDriverWait
 
+import first_frames
 from engines import chromium_options
 
 SITE = os.environ.get("TOLVI_SITE", "")
@@ -40,6 +41,9 @@ SOUND_SPY = """
 window.addEventListener('beforeinstallprompt', (e) => {
   if (e.isTrusted) e.stopImmediatePropagation();
 }, true);
+window.violations = [];
+document.addEventListener('securitypolicyviolation',
+                          (e) => violations.push(e.violatedDirective + ' ' + e.blockedURI));
 window.soundLog = [];
 const start = AudioBufferSourceNode.prototype.start;
 AudioBufferSourceNode.prototype.start = function (...args) {
@@ -301,6 +305,35 @@ class DesktopPage(Page):
                 # A second question would have read the clock on from where this one stopped.
                 self.assertEqual(self.equation(), [expected[0], "+", expected[1], "=", "?"])
 
+    def test_held_enter_asks_once(self):
+        self.js("document.querySelector('input[name=operation]').focus()")
+        self.js("window.readings = 0; const now = performance.now.bind(performance);"
+                "performance.now = () => { readings++; return now(); };")
+        for repeat in (False, True, True, True):
+            for kind in ("rawKeyDown", "char"):
+                self.driver.execute_cdp_cmd("Input.dispatchKeyEvent", {
+                    "type": kind, "key": "Enter", "code": "Enter", "text": "\r",
+                    "windowsVirtualKeyCode": 13, "autoRepeat": repeat})
+            if not repeat:
+                once = self.js("return readings")
+        self.driver.execute_cdp_cmd("Input.dispatchKeyEvent", {
+            "type": "keyUp", "key": "Enter", "code": "Enter", "windowsVirtualKeyCode": 13})
+        self.assertGreater(once, 0)
+        self.assertEqual(self.js("return readings"), once, "the repeats asked again")
+
+    def test_policy_blocks_nothing_the_page_needs(self):
+        policy = self.js("return document.querySelector("
+                         "'meta[http-equiv=Content-Security-Policy]').content")
+        self.assertIn("default-src 'self'", policy)
+        self.assertNotIn("'unsafe-inline'", policy.split("style-src-attr")[0])
+        self.by_id("btn2").click()
+        self.driver.find_elements(By.CSS_SELECTOR, "#rg3 label")[0].click()
+        ActionChains(self.driver).context_click(self.by_id("img1")).perform()
+        self.by_id("N3").click()
+        self.wait_for("return notice.open && document.fonts.status === 'loaded'")
+        self.wait_for("return Image1.complete && [...document.images].every(i => i.complete)")
+        self.assertEqual(self.js("return violations"), [])
+
     def test_numbers_shrink_to_fit(self):
         self.set_range("1000")
         self.operation(2)
@@ -379,7 +412,7 @@ class DesktopPage(Page):
     def test_window_reads_as_form_controls(self):
         self.assertEqual(self.driver.title, "少儿数学软件-Mavrin软件工作室")
         names = self.js("""return [...document.querySelectorAll('input, button, fieldset, [role]')]
-            .filter(e => !e.closest('[hidden], dialog:not([open])'))
+            .filter(e => !e.closest('[hidden], dialog:not([open])') && e.getClientRects().length)
             .map(e => e.getAttribute('aria-label') || (e.labels ? e.labels[0].textContent : ''))""")
         # The operations in the design's tab order, as the arrow keys go through them.
         self.assertEqual(names, ["运算范围", "运算方式", "加(+)", "减(-)", "除(÷)", "乘(×)",
@@ -549,7 +582,7 @@ class TouchPage(Page):
                 self.assertGreaterEqual(gap, 8 - 0.01, (a, b))
 
     def test_touch_targets_are_large_and_apart(self):
-        self.assertTrue(self.js("return form.classList.contains('touch')"))
+        self.assertTrue(self.js("return matchMedia('(pointer: coarse)').matches"))
         self.assert_targets(self.boxes(
             "#rg3 label, [role=radiogroup] label, .stepper, #SpinEdit1, #btn2"))
         self.long_press(self.by_id("img1"))
@@ -629,6 +662,61 @@ for width, height, scale in ((360, 640, 2), (390, 844, 3), (844, 390, 3), (768, 
 del TouchPage
 
 
+class SlowHandler(QuietHandler):
+    """Every file but the page answered after a while, as on a slow phone network."""
+
+    def send_head(self):
+        if self.path.split("?")[0] not in ("/", "/index.html"):
+            time.sleep(0.3)
+        return super().send_head()
+
+
+class FirstFrames(unittest.TestCase):
+    """A phone's first and repeat visit: from the first painted frame on, the controls are
+    where and as large as they are once the program runs, in the Song face, and nothing
+    shifts."""
+
+    def visits(self, width, height, orientation):
+        profile = tempfile.mkdtemp(prefix="tolvi-chromium-")
+        httpd = http.server.ThreadingHTTPServer(
+            ("127.0.0.1", 0), functools.partial(SlowHandler, directory=SITE))
+        threading.Thread(target=httpd.serve_forever, daemon=True).start()
+        url = "http://127.0.0.1:%d/" % httpd.server_address[1]
+        driver = chromium(profile, width, height, 3, touch=True)
+        try:
+            driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument",
+                                   {"source": first_frames.RECORDER})
+            visits = []
+            for visit in ("first", "repeat"):
+                if visit == "first":
+                    driver.get(url)
+                else:
+                    WebDriverWait(driver, 30).until(lambda d: d.execute_script(
+                        "return !!navigator.serviceWorker.controller || (location.reload(), false)"))
+                    driver.refresh()
+                WebDriverWait(driver, 30).until(lambda d: d.execute_script(
+                    "return !app.classList.contains('waiting')"))
+                time.sleep(0.5)  # a few frames after the program has taken over
+                visits.append((visit, driver.execute_script(
+                    "return [paintedFrames, shifted, matchMedia('(orientation: %s)').matches]"
+                    % orientation)))
+            return visits
+        finally:
+            driver.quit()
+            httpd.shutdown()
+            httpd.server_close()
+            shutil.rmtree(profile, ignore_errors=True)
+
+    def test_first_frame_is_the_final_layout(self):
+        for width, height, orientation in ((390, 844, "portrait"), (844, 390, "landscape"),
+                                           (320, 568, "portrait")):
+            for visit, (frames, shifted, oriented) in self.visits(width, height, orientation):
+                with self.subTest(viewport=(width, height), visit=visit):
+                    self.assertTrue(oriented)
+                    first_frames.check(self, frames, shifted, width, height,
+                                       before_start=visit == "first")
+
+
 class SharpPictures(Page):
     """A screen of three device pixels per CSS pixel shows the pictures drawn for it."""
 
@@ -675,7 +763,7 @@ class Failure(unittest.TestCase):
         return os.path.basename(glob.glob(os.path.join(self.root, pattern))[0])
 
     def test_missing_file_is_named(self):
-        for pattern in ("tolvi.*.wasm", "tolvi.*.js", "song.*.woff2"):
+        for pattern in ("tolvi.*.wasm", "tolvi.*.js"):
             name = self.site_file(pattern)
             with self.subTest(name=name):
                 moved = os.path.join(self.root, name)
