@@ -102,12 +102,58 @@ QImage ButtonGlyph()
         .convertToFormat(QImage::Format_ARGB32);
 }
 
+QIcon ButtonGlyphIcon()
+{
+    QIcon icon(QPixmap::fromImage(ButtonGlyph()));
+    for (const double ratio : {2.0, 3.0}) {
+        const QImage sharp = SharpPicture(Picture::Glyph, QSize(24, 24), ratio);
+        if (!sharp.isNull())
+            icon.addPixmap(QPixmap::fromImage(sharp));
+    }
+    return icon;
+}
+
 QIcon ProgramIcon()
 {
-    const QImage image = ToQImage(ReadIconFile(StoredBytes(names::Program, names::IconType)));
-    if (image.isNull())
+    QIcon icon;
+    QImage largest;
+    for (const Bytes image : IconFileImages(StoredBytes(names::Program, names::IconType))) {
+        constexpr unsigned char png[] = {0x89, 'P', 'N', 'G'};
+        const bool isPng = image.size() > sizeof png && std::equal(png, png + 4, image.begin());
+        const QImage picture =
+            isPng ? ImageFromStream(image, "PNG") : ToQImage(ReadIconImage(image));
+        if (picture.isNull())
+            continue;
+        icon.addPixmap(QPixmap::fromImage(picture));
+        if (picture.width() > largest.width())
+            largest = picture;
+    }
+    // The sizes between 64 and 256 that docks and task switchers ask for.
+    for (const int size : {96, 128})
+        if (largest.width() > size)
+            icon.addPixmap(QPixmap::fromImage(
+                largest.scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
+    return icon;
+}
+
+QImage SharpPicture(Picture picture, QSize shown, qreal ratio)
+{
+    if (ratio <= 1 || shown.isEmpty())
         return {};
-    return QIcon(QPixmap::fromImage(image));
+    const StoredPicture stored = PictureFor(picture, ratio);
+    const Bytes bytes = StoredBytes(stored.name, stored.type);
+    const QImage source =
+        stored.type == names::JpegType
+            ? ToQImage(LibJpegDecoder().Decode(bytes).pixels)
+            : ImageFromStream(bytes, "PNG").convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    if (source.isNull())
+        return {};
+    const QSize device = (QSizeF(shown) * ratio).toSize();
+    QImage sharp = source.size() == device ? source
+                                           : source.scaled(device, Qt::IgnoreAspectRatio,
+                                                           Qt::SmoothTransformation);
+    sharp.setDevicePixelRatio(ratio);
+    return sharp;
 }
 
 } // namespace resources
