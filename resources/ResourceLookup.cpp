@@ -105,8 +105,12 @@ QImage ButtonGlyph()
 QIcon ButtonGlyphIcon()
 {
     QIcon icon(QPixmap::fromImage(ButtonGlyph()));
+    // Sized in device pixels, as the 1x one: for a scale between them the icon reduces the
+    // next larger one smoothly, where pictures that carried their pixel ratio would make it
+    // enlarge the next smaller one.
     for (const double ratio : {2.0, 3.0}) {
-        const QImage sharp = SharpPicture(Picture::Glyph, QSize(24, 24), ratio);
+        QImage sharp = SharpPicture(Picture::Glyph, QSize(24, 24), ratio);
+        sharp.setDevicePixelRatio(1);
         if (!sharp.isNull())
             icon.addPixmap(QPixmap::fromImage(sharp));
     }
