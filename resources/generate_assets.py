@@ -1,5 +1,6 @@
 #!/usr/bin/python3
-"""Rebuilds every picture and sound in resources/assets/, byte for byte.
+"""Rebuilds every picture and sound in resources/assets/, byte for byte, and the icon
+theme's PNGs in packaging/icons/ beside icon-32.png.
 
 Run with Debian's /usr/bin/python3 (needs python3-pil). The output is committed,
 so the build never runs this script; rerun it only after changing a drawing.
