@@ -245,6 +245,8 @@ TEST_F(Frmmath, RescalesWhenMovedToAScreenOfAnotherDpi)
     // wine has one screen and never sends WM_DPICHANGED; send it as Windows would.
     const int first = scale.dpi();
     const int other = first == win::DesignDpi ? 2 * first : win::DesignDpi;
+    const practice::Question shown = Expect(Operation::Add, practice::DefaultRange);
+    Ask();
     for (int dpi : {other, first}) {
         RECT suggested;
         GetWindowRect(form->Handle(), &suggested);
@@ -254,6 +256,12 @@ TEST_F(Frmmath, RescalesWhenMovedToAScreenOfAnotherDpi)
         ASSERT_EQ(form->Dpi(), dpi);
         ExpectControlBounds();
         ExpectEquationInkScaled();
+        // The pictures and the icons are made again for the new dpi.
+        const probe::Screen screen(form->Handle());
+        for (int k = 1; k <= shown.a; ++k)
+            ExpectMark(screen, layout::pb1, k);
+        EXPECT_EQ(IconWidth(ICON_BIG), scale(32));
+        EXPECT_EQ(IconWidth(ICON_SMALL), scale(16));
     }
     const probe::Screen before(form->Handle());
     const practice::Question question = Expect(Operation::Add, practice::DefaultRange);
@@ -268,18 +276,10 @@ TEST_F(Frmmath, RescalesWhenMovedToAScreenOfAnotherDpi)
 // image; the window manager gets them (under wine as _NET_WM_ICON).
 TEST_F(Frmmath, IconsAreMadeForTheDpi)
 {
-    for (const auto& [kind, metric] : {std::pair{ICON_BIG, SM_CXICON}, std::pair{ICON_SMALL, SM_CXSMICON}}) {
-        const auto icon = HICON(SendMessageW(form->Handle(), WM_GETICON, kind, 0));
-        ASSERT_NE(icon, nullptr);
-        ICONINFO info{};
-        ASSERT_TRUE(GetIconInfo(icon, &info));
-        BITMAP colour{};
-        GetObjectW(info.hbmColor, sizeof colour, &colour);
-        DeleteObject(info.hbmColor);
-        DeleteObject(info.hbmMask);
-        EXPECT_EQ(colour.bmWidth, win::IconSize(metric, scale.dpi()));
-        EXPECT_EQ(colour.bmWidth, scale(metric == SM_CXICON ? 32 : 16));
-    }
+    EXPECT_EQ(IconWidth(ICON_BIG), win::IconSize(SM_CXICON, scale.dpi()));
+    EXPECT_EQ(IconWidth(ICON_BIG), scale(32));
+    EXPECT_EQ(IconWidth(ICON_SMALL), win::IconSize(SM_CXSMICON, scale.dpi()));
+    EXPECT_EQ(IconWidth(ICON_SMALL), scale(16));
 }
 
 // Above 96 dpi the background and the glyph are the stored pictures for the dpi, reduced
