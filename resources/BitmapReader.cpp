@@ -69,9 +69,9 @@ bool HeaderIsUsable(const DibHeader& h, std::int64_t dibSize, bool withAlpha = f
     const std::int64_t maxColours =
         paletteDepth ? std::int64_t(1) << h.bitCount : maxTrueColourTable;
     return h.headerSize >= infoHeaderSize && h.headerSize <= dibSize && h.planes == 1 &&
-           (paletteDepth || h.bitCount == 24 || (withAlpha && h.bitCount == 32)) && h.compression == 0 && h.width > 0 &&
-           h.width <= maxSide && h.Rows() > 0 && h.Rows() <= maxSide &&
-           h.coloursUsed <= maxColours && h.TableEnd() <= dibSize;
+           (paletteDepth || h.bitCount == 24 || (withAlpha && h.bitCount == 32)) &&
+           h.compression == 0 && h.width > 0 && h.width <= maxSide && h.Rows() > 0 &&
+           h.Rows() <= maxSide && h.coloursUsed <= maxColours && h.TableEnd() <= dibSize;
 }
 
 // The colour table's entries (blue, green, red, unused) that follow the header.

@@ -153,9 +153,9 @@ QImage SharpPicture(Picture picture, QSize shown, qreal ratio)
     if (source.isNull())
         return {};
     const QSize device = (QSizeF(shown) * ratio).toSize();
-    QImage sharp = source.size() == device ? source
-                                           : source.scaled(device, Qt::IgnoreAspectRatio,
-                                                           Qt::SmoothTransformation);
+    QImage sharp = source.size() == device
+                       ? source
+                       : source.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     sharp.setDevicePixelRatio(ratio);
     return sharp;
 }

@@ -119,7 +119,8 @@ Pixels Reduced(const Pixels& source, int width, int height)
             }
             across[std::size_t(y) * std::size_t(width) + std::size_t(x)] = sum;
         }
-    Pixels reduced{width, height, std::vector<std::uint32_t>(std::size_t(width) * std::size_t(height))};
+    Pixels reduced{width, height,
+                   std::vector<std::uint32_t>(std::size_t(width) * std::size_t(height))};
     for (int y = 0; y < height; ++y) {
         const Span& span = rows[std::size_t(y)];
         for (int x = 0; x < width; ++x) {

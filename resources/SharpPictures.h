@@ -8,7 +8,14 @@
 // stored picture a screen of a given scale is drawn from.
 namespace resources {
 
-enum class Picture { Yes, No, Light, Background, Glyph };
+enum class Picture
+{
+    Yes,
+    No,
+    Light,
+    Background,
+    Glyph
+};
 
 // One stored picture and how many times the design's size it is drawn at.
 struct StoredPicture

@@ -10,7 +10,8 @@ const DibSection& SharpPicture::At(int dpi, int width, int height) const
         shown_ = DibSection();
         return shown_;
     }
-    const resources::StoredPicture stored = resources::PictureFor(picture_, double(dpi) / DesignDpi);
+    const resources::StoredPicture stored =
+        resources::PictureFor(picture_, double(dpi) / DesignDpi);
     if (stored.factor != factor_) {
         factor_ = stored.factor;
         source_ = decoder_->Decode(resources::StoredBytes(stored.name, stored.type)).pixels;

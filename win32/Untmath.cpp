@@ -238,7 +238,8 @@ bool TFrmmath::FormCreate(const resources::PictureDecoder& decoder)
     using namespace resources::names;
     YesBitmap =
         win::DibSection::FromPixels(resources::ReadDib(resources::StoredBytes(Yes, BitmapType)));
-    NoBitmap = win::DibSection::FromPixels(resources::ReadDib(resources::StoredBytes(No, BitmapType)));
+    NoBitmap =
+        win::DibSection::FromPixels(resources::ReadDib(resources::StoredBytes(No, BitmapType)));
     LightBitmap = win::DibSection::FromPixels(
         resources::ReadBitmapFile(resources::StoredBytes(Light, BmpType)));
     RightSound = Sound(Right);

@@ -398,7 +398,8 @@ void TFrmmath::showPick(const practice::PickOutcome& outcome)
 {
     setAnswerText(Text(outcome.shown));
     const bool yes = outcome.picture == practice::Picture::Yes;
-    Image1->Draw(yes ? YesBitmap : NoBitmap, yes ? resources::Picture::Yes : resources::Picture::No);
+    Image1->Draw(yes ? YesBitmap : NoBitmap,
+                 yes ? resources::Picture::Yes : resources::Picture::No);
     screenreader::ReadEquation(*this);
     screenreader::ReadFeedback(*this, outcome.right);
     voice_->SayOutcome(outcome.right);

@@ -296,8 +296,8 @@ void TestResourceLookup::programIcon()
     const QByteArrayView ico = Stored("mainicon", "icon");
     const QByteArray small = AssetFile("program.ico");
     QCOMPARE(small.size(), 766);
-    QCOMPARE(U16(ico, 2), 1); // an icon
-    QCOMPARE(U16(ico, 4), 8); // with eight images
+    QCOMPARE(U16(ico, 2), 1);                                       // an icon
+    QCOMPARE(U16(ico, 4), 8);                                       // with eight images
     QCOMPARE(ico.sliced(6, 8), QByteArrayView(small).sliced(6, 8)); // 32 x 32, 16 colours, 4 bits
     QCOMPARE(ico.sliced(U32(ico, 6 + 12), U32(ico, 6 + 8)), QByteArrayView(small).sliced(22));
     QList<int> sizes;
@@ -308,7 +308,8 @@ void TestResourceLookup::programIcon()
     const QIcon icon = resources::ProgramIcon();
     QVERIFY(!icon.isNull());
     for (const int size : {16, 20, 24, 32, 40, 48, 64, 96, 128, 256})
-        QVERIFY2(icon.availableSizes().contains(QSize(size, size)), qPrintable(QString::number(size)));
+        QVERIFY2(icon.availableSizes().contains(QSize(size, size)),
+                 qPrintable(QString::number(size)));
     const QImage image = icon.pixmap(32, 32).toImage();
     QCOMPARE(qAlpha(image.pixel(0, 0)), 0);    // rounded corner
     QCOMPARE(qAlpha(image.pixel(16, 4)), 255); // the tile
@@ -355,7 +356,8 @@ void TestResourceLookup::sharpPictures()
         QCOMPARE(sharp.size(), (QSizeF(shown) * ratio).toSize());
         const int factor = ratio <= 2 ? 2 : 3;
         const QString suffix = file == "background" ? "jpg" : "png";
-        QImage stored(QStringLiteral(TOLVI_ASSETS_DIR "/sharp/%1@%2x.%3").arg(file).arg(factor).arg(suffix));
+        QImage stored(
+            QStringLiteral(TOLVI_ASSETS_DIR "/sharp/%1@%2x.%3").arg(file).arg(factor).arg(suffix));
         QCOMPARE(stored.size(), shown * factor);
         if (ratio == factor) {
             // The JPEG through libjpeg and Qt's reader may round differently.

@@ -20,8 +20,8 @@ TEST(PictureFor, TakesTheSmallestPictureAtLeastAsDenseAsTheScreen)
     {
         double ratio;
         int factor;
-    } cases[] = {{0.5, 1}, {1.0, 1}, {1.25, 2}, {1.5, 2}, {1.75, 2}, {2.0, 2},
-                 {2.25, 3}, {2.5, 3}, {3.0, 3}, {4.0, 3}};
+    } cases[] = {{0.5, 1}, {1.0, 1},  {1.25, 2}, {1.5, 2}, {1.75, 2},
+                 {2.0, 2}, {2.25, 3}, {2.5, 3},  {3.0, 3}, {4.0, 3}};
     for (const auto& c : cases)
         for (Picture picture :
              {Picture::Yes, Picture::No, Picture::Light, Picture::Background, Picture::Glyph})
@@ -59,7 +59,8 @@ TEST(PictureFor, NamesThe1xPicturesByTheirOwnTypesAndTheLargerOnesAsStored)
 
 Pixels Filled(int width, int height, std::uint32_t argb)
 {
-    return {width, height, std::vector<std::uint32_t>(std::size_t(width) * std::size_t(height), argb)};
+    return {width, height,
+            std::vector<std::uint32_t>(std::size_t(width) * std::size_t(height), argb)};
 }
 
 TEST(Reduced, AveragesTheAreaEachPixelCovers)

@@ -71,20 +71,20 @@ TEST_P(StoredResource, HoldsTheAssetFileUnderChinesePrc)
 
 INSTANTIATE_TEST_SUITE_P(
     Assets, StoredResource,
-    testing::Values(Stored{names::BitmapType, names::Yes, RT_BITMAP, L"YES", "yes.dib"},
-                    Stored{names::BitmapType, names::No, RT_BITMAP, L"NO", "no.dib"},
-                    Stored{names::BmpType, names::Light, L"BMP", L"LIGHT", "light.bmp"},
-                    Stored{names::WaveType, names::Right, L"WAVE", L"RIGHT", "right.wav"},
-                    Stored{names::WaveType, names::Wrong, L"WAVE", L"WRONG", "wrong.wav"},
-                    Stored{names::JpegType, names::Background, L"JPEG", L"BACKGROUND",
-                           "background.jpg"},
-                    Stored{names::PngType, names::Glyph, L"PNG", L"GLYPH", "glyph.png"},
-                    Stored{names::PngType, names::Yes2x, L"PNG", L"YES2X", "sharp/yes@2x.png"},
-                    Stored{names::PngType, names::No3x, L"PNG", L"NO3X", "sharp/no@3x.png"},
-                    Stored{names::PngType, names::Light2x, L"PNG", L"LIGHT2X", "sharp/light@2x.png"},
-                    Stored{names::JpegType, names::Background3x, L"JPEG", L"BACKGROUND3X",
-                           "sharp/background@3x.jpg"},
-                    Stored{names::PngType, names::Glyph2x, L"PNG", L"GLYPH2X", "sharp/glyph@2x.png"}),
+    testing::Values(
+        Stored{names::BitmapType, names::Yes, RT_BITMAP, L"YES", "yes.dib"},
+        Stored{names::BitmapType, names::No, RT_BITMAP, L"NO", "no.dib"},
+        Stored{names::BmpType, names::Light, L"BMP", L"LIGHT", "light.bmp"},
+        Stored{names::WaveType, names::Right, L"WAVE", L"RIGHT", "right.wav"},
+        Stored{names::WaveType, names::Wrong, L"WAVE", L"WRONG", "wrong.wav"},
+        Stored{names::JpegType, names::Background, L"JPEG", L"BACKGROUND", "background.jpg"},
+        Stored{names::PngType, names::Glyph, L"PNG", L"GLYPH", "glyph.png"},
+        Stored{names::PngType, names::Yes2x, L"PNG", L"YES2X", "sharp/yes@2x.png"},
+        Stored{names::PngType, names::No3x, L"PNG", L"NO3X", "sharp/no@3x.png"},
+        Stored{names::PngType, names::Light2x, L"PNG", L"LIGHT2X", "sharp/light@2x.png"},
+        Stored{names::JpegType, names::Background3x, L"JPEG", L"BACKGROUND3X",
+               "sharp/background@3x.jpg"},
+        Stored{names::PngType, names::Glyph2x, L"PNG", L"GLYPH2X", "sharp/glyph@2x.png"}),
     [](const testing::TestParamInfo<Stored>& info) {
         return std::string(info.param.nameId, info.param.nameId + wcslen(info.param.nameId));
     });

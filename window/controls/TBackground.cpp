@@ -22,8 +22,8 @@ void TBackground::Rescale()
         scaled_ = QPixmap();
         return;
     }
-    scaled_ = QPixmap::fromImage(
-        source.scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    scaled_ =
+        QPixmap::fromImage(source.scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     update();
 }
 

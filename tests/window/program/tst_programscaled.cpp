@@ -107,10 +107,7 @@ private slots:
 
 private:
     bool Start(int dpi, QString& why);
-    QPoint Device(QPoint design) const
-    {
-        return (QPointF(design) * ratio_).toPoint();
-    }
+    QPoint Device(QPoint design) const { return (QPointF(design) * ratio_).toPoint(); }
     bool Click(QPoint design);
     // The client area once it has stopped changing and differs from `before` in `area`.
     QImage Screen(const QString& name, const QImage& before = {}, const QRect& area = {});
@@ -149,8 +146,8 @@ bool TestProgramScaled::Start(int dpi, QString& why)
 {
     ratio_ = dpi / 96.0;
     // As a desktop sets it before the program starts.
-    if (!desktop_.Run("xprop", {"-root", "-f", "RESOURCE_MANAGER", "8s", "-set",
-                                "RESOURCE_MANAGER", QString("Xft.dpi:\t%1\n").arg(dpi)})) {
+    if (!desktop_.Run("xprop", {"-root", "-f", "RESOURCE_MANAGER", "8s", "-set", "RESOURCE_MANAGER",
+                                QString("Xft.dpi:\t%1\n").arg(dpi)})) {
         why = "could not set Xft.dpi";
         return false;
     }
@@ -248,11 +245,13 @@ void TestProgramScaled::picturesAreTheOnesMadeForTheScale()
     QVERIFY(!background.isNull());
     const QImage sky = background.copy(0, 0, background.width(), int(60 * ratio_));
     const Match backgroundMatch = BestMatch(started, blank, sky, Device(backgroundAt));
-    QVERIFY2(backgroundMatch.meanError < 1.5, qPrintable("background: " + Describe(backgroundMatch)));
+    QVERIFY2(backgroundMatch.meanError < 1.5,
+             qPrintable("background: " + Describe(backgroundMatch)));
     qInfo("%s at %d dpi: %s", "background", dpi, qPrintable(Describe(backgroundMatch)));
 
     const QImage glyph = resources::SharpPicture(Picture::Glyph, {24, 24}, ratio_);
-    const QRect button(Device(newQuestionButton.topLeft()), Device(newQuestionButton.bottomRight()));
+    const QRect button(Device(newQuestionButton.topLeft()),
+                       Device(newQuestionButton.bottomRight()));
     const QColor face = started.pixelColor(button.topLeft() + QPoint(4, 4));
     QImage onFace(started.size(), QImage::Format_RGB32);
     onFace.fill(face);
