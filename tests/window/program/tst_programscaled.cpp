@@ -1,7 +1,6 @@
 #include "ResourceLookup.h"
 #include "VirtualDesktop.h"
 
-#include <QElapsedTimer>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -152,30 +151,10 @@ bool TestProgramScaled::Start(int dpi, QString& why)
         return false;
     }
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"QT_QPA_PLATFORM", "QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS",
-                             "QT_ENABLE_HIGHDPI_SCALING", "QT_FONT_DPI"})
+    for (const char* name :
+         {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_ENABLE_HIGHDPI_SCALING", "QT_FONT_DPI"})
         env.remove(name);
-    env.insert("DISPLAY", desktop_.Display());
-    program_.setProcessEnvironment(env);
-    program_.setProcessChannelMode(QProcess::MergedChannels);
-    program_.start(TOLVI_PROGRAM, {});
-    const QString pid = QString::number(program_.processId());
-    const bool shown = QTest::qWaitFor(
-        [&] {
-            QString found;
-            if (program_.state() != QProcess::Running ||
-                !desktop_.Run("xdotool", {"search", "--onlyvisible", "--pid", pid}, &found))
-                return false;
-            window_ = found.split('\n', Qt::SkipEmptyParts).value(0);
-            QString info;
-            desktop_.Run("xwininfo", {"-id", window_}, &info);
-            place_ = ParseWindowInfo(info);
-            return place_.viewable;
-        },
-        startTimeoutMs);
-    if (!shown)
-        why = "no window of the program was shown: " + QString::fromLocal8Bit(program_.readAll());
-    return shown;
+    return desktop_.StartShown(program_, TOLVI_PROGRAM, env, window_, place_, why, startTimeoutMs);
 }
 
 bool TestProgramScaled::Click(QPoint design)
@@ -187,19 +166,11 @@ bool TestProgramScaled::Click(QPoint design)
 
 QImage TestProgramScaled::Screen(const QString& name, const QImage& before, const QRect& area)
 {
-    const QString path = QStringLiteral(TOLVI_SCREENS_DIR "/%1.png").arg(name);
-    QImage previous;
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < 5000) {
-        const QImage client = desktop_.Screenshot(path).copy(place_.client);
-        const bool changed = before.isNull() || client.copy(area) != before.copy(area);
-        if (changed && client == previous)
-            return client;
-        previous = client;
-        QTest::qWait(100);
-    }
-    return previous;
+    return desktop_.SteadyScreenshot(QStringLiteral(TOLVI_SCREENS_DIR "/%1.png").arg(name),
+                                     place_.client, [&](const QImage& client) {
+                                         return before.isNull() ||
+                                                client.copy(area) != before.copy(area);
+                                     });
 }
 
 QList<int> TestProgramScaled::WindowIconSizes()
