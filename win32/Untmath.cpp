@@ -409,6 +409,8 @@ LRESULT TFrmmath::WndProc(UINT message, WPARAM wParam, LPARAM lParam)
         const SIZE frame = FrameSize();
         SetWindowPos(handle_, nullptr, suggested.left, suggested.top, frame.cx, frame.cy,
                      SWP_NOZORDER | SWP_NOACTIVATE);
+        if (OnDpiChanged)
+            OnDpiChanged(HIWORD(wParam));
         return 0;
     }
     case WM_SYSCOMMAND:

@@ -59,6 +59,8 @@ public:
     void Show();
     // Ends the message loop once the window is gone.
     void QuitWhenDestroyed() { quitWhenDestroyed_ = true; }
+    // Told the new dpi when the window has moved to a screen of another scale.
+    std::function<void(int dpi)> OnDpiChanged;
     // Where the feedback sounds go; by default to the system's sound player.
     void SetSoundOutput(SoundOutput output) { soundOutput_ = std::move(output); }
     int Dpi() const { return appearance_.scale().dpi(); }

@@ -267,19 +267,7 @@ protected:
         EXPECT_LT(darkest, 48u); // solid strokes, not a blurred enlargement
     }
 
-    // The width of the window's big or small icon (ICON_BIG, ICON_SMALL); 0 when it has none.
-    int IconWidth(WPARAM kind) const
-    {
-        const auto icon = HICON(SendMessageW(form->Handle(), WM_GETICON, kind, 0));
-        ICONINFO info{};
-        if (!icon || !GetIconInfo(icon, &info))
-            return 0;
-        BITMAP colour{};
-        GetObjectW(info.hbmColor, sizeof colour, &colour);
-        DeleteObject(info.hbmColor);
-        DeleteObject(info.hbmMask);
-        return colour.bmWidth;
-    }
+    int IconWidth(WPARAM kind) const { return probe::IconWidth(form->Handle(), kind); }
 
     std::vector<std::wstring> Choices() const
     {
