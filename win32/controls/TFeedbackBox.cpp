@@ -25,8 +25,8 @@ void TFeedbackBox::Draw(const DibSection& picture, const SharpPicture& sharp)
     Invalidate();
 }
 
-// At 96 dpi the keyed canvas as it is. (Nearest-neighbour scaling keeps the see-through
-// colour exact should the sharp picture be missing.)
+// The keyed canvas at the size shown: as it is at 96 dpi, and scaled nearest-neighbour, which
+// keeps the see-through colour exact, only should the sharp picture be missing.
 void TFeedbackBox::Rebuild(int width, int height) const
 {
     shown_ = DibSection(width, height);

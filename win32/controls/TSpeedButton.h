@@ -4,9 +4,8 @@
 #include "Dib.h"
 #include "SharpPicture.h"
 
-#include <optional>
-
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace win {
