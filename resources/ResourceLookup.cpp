@@ -120,7 +120,6 @@ QIcon ButtonGlyphIcon()
 QIcon ProgramIcon()
 {
     QIcon icon;
-    QImage largest;
     for (const Bytes image : IconFileImages(StoredBytes(names::Program, names::IconType))) {
         constexpr unsigned char png[] = {0x89, 'P', 'N', 'G'};
         const bool isPng = image.size() > sizeof png && std::equal(png, png + 4, image.begin());
@@ -129,14 +128,7 @@ QIcon ProgramIcon()
         if (picture.isNull())
             continue;
         icon.addPixmap(QPixmap::fromImage(picture));
-        if (picture.width() > largest.width())
-            largest = picture;
     }
-    // The sizes between 64 and 256 that docks and task switchers ask for.
-    for (const int size : {96, 128})
-        if (largest.width() > size)
-            icon.addPixmap(QPixmap::fromImage(
-                largest.scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
     return icon;
 }
 

@@ -45,7 +45,8 @@ QImage ButtonGlyph();
 // denser screens.
 QIcon ButtonGlyphIcon();
 
-// The program's icon in every size from 16 to 256 pixels; needs a QGuiApplication.
+// The program's icon with every image of its icon file, 16 to 256 pixels, which the icon
+// reduces smoothly for the sizes between; needs a QGuiApplication.
 QIcon ProgramIcon();
 
 // The picture for a screen of `ratio` device pixels per pixel, shown `shown` pixels big:

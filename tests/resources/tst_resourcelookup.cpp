@@ -296,9 +296,10 @@ void TestResourceLookup::programIcon()
     const QByteArrayView ico = Stored("mainicon", "icon");
     const QByteArray small = AssetFile("program.ico");
     QCOMPARE(small.size(), 766);
-    QCOMPARE(U16(ico, 2), 1);                                       // an icon
-    QCOMPARE(U16(ico, 4), 8);                                       // with eight images
-    QCOMPARE(ico.sliced(6, 8), QByteArrayView(small).sliced(6, 8)); // 32 x 32, 16 colours, 4 bits
+    QCOMPARE(U16(ico, 2), 1); // an icon
+    QCOMPARE(U16(ico, 4), 8); // with eight images
+    // 32 x 32, 16 colours, 4 bits a pixel, as program.ico
+    QCOMPARE(ico.sliced(6, 8), QByteArrayView(small).sliced(6, 8));
     QCOMPARE(ico.sliced(U32(ico, 6 + 12), U32(ico, 6 + 8)), QByteArrayView(small).sliced(22));
     QList<int> sizes;
     for (int i = 0; i < 8; ++i)
@@ -307,9 +308,12 @@ void TestResourceLookup::programIcon()
 
     const QIcon icon = resources::ProgramIcon();
     QVERIFY(!icon.isNull());
-    for (const int size : {16, 20, 24, 32, 40, 48, 64, 96, 128, 256})
+    for (const int size : {16, 20, 24, 32, 40, 48, 64, 256})
         QVERIFY2(icon.availableSizes().contains(QSize(size, size)),
                  qPrintable(QString::number(size)));
+    // Sizes between are reduced from the next larger one.
+    for (const int size : {28, 96, 128})
+        QCOMPARE(icon.pixmap(size, size).size(), QSize(size, size));
     const QImage image = icon.pixmap(32, 32).toImage();
     QCOMPARE(qAlpha(image.pixel(0, 0)), 0);    // rounded corner
     QCOMPARE(qAlpha(image.pixel(16, 4)), 255); // the tile
