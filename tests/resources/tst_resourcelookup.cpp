@@ -308,12 +308,26 @@ void TestResourceLookup::programIcon()
 
     const QIcon icon = resources::ProgramIcon();
     QVERIFY(!icon.isNull());
-    for (const int size : {16, 20, 24, 32, 40, 48, 64, 256})
-        QVERIFY2(icon.availableSizes().contains(QSize(size, size)),
-                 qPrintable(QString::number(size)));
-    // Sizes between are reduced from the next larger one.
-    for (const int size : {28, 96, 128})
+    QCOMPARE(icon.availableSizes(),
+             (QList<QSize>{{16, 16}, {20, 20}, {24, 24}, {32, 32}, {40, 40}, {48, 48}, {64, 64}}));
+    // Every size up to 256; those between the images reduced from the next larger one.
+    for (const int size : {16, 28, 64, 96, 128, 256})
         QCOMPARE(icon.pixmap(size, size).size(), QSize(size, size));
+    const QImage largest = icon.pixmap(256, 256).toImage();
+    // At 200 % the 64-pixel icon is the 256-pixel image reduced, not the 64-pixel one enlarged.
+    const QPixmap dense = icon.pixmap(QSize(64, 64), 2.0);
+    QCOMPARE(dense.devicePixelRatio(), 2.0);
+    const QImage shown = dense.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage reduced = largest.scaled(128, 128, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                               .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QCOMPARE(shown.size(), reduced.size());
+    int worst = 0; // rounding apart: scaled before or after premultiplying
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            for (int shift : {0, 8, 16, 24})
+                worst = std::max(worst, std::abs(int((shown.pixel(x, y) >> shift) & 0xff) -
+                                                 int((reduced.pixel(x, y) >> shift) & 0xff)));
+    QVERIFY2(worst <= 2, qPrintable(QString::number(worst)));
     const QImage image = icon.pixmap(32, 32).toImage();
     QCOMPARE(qAlpha(image.pixel(0, 0)), 0);    // rounded corner
     QCOMPARE(qAlpha(image.pixel(16, 4)), 255); // the tile
