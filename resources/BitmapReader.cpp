@@ -1,6 +1,7 @@
 #include "BitmapReader.h"
 
 #include <cstdint>
+#include <vector>
 
 namespace resources {
 
@@ -61,15 +62,16 @@ DibHeader ReadHeader(Bytes dib)
     return h;
 }
 
-bool HeaderIsUsable(const DibHeader& h, std::int64_t dibSize)
+// An icon's images may also have 32 bits a pixel, the fourth byte their alpha.
+bool HeaderIsUsable(const DibHeader& h, std::int64_t dibSize, bool withAlpha = false)
 {
     const bool paletteDepth = h.bitCount == 1 || h.bitCount == 4 || h.bitCount == 8;
     const std::int64_t maxColours =
         paletteDepth ? std::int64_t(1) << h.bitCount : maxTrueColourTable;
     return h.headerSize >= infoHeaderSize && h.headerSize <= dibSize && h.planes == 1 &&
-           (paletteDepth || h.bitCount == 24) && h.compression == 0 && h.width > 0 &&
-           h.width <= maxSide && h.Rows() > 0 && h.Rows() <= maxSide &&
-           h.coloursUsed <= maxColours && h.TableEnd() <= dibSize;
+           (paletteDepth || h.bitCount == 24 || (withAlpha && h.bitCount == 32)) &&
+           h.compression == 0 && h.width > 0 && h.width <= maxSide && h.Rows() > 0 &&
+           h.Rows() <= maxSide && h.coloursUsed <= maxColours && h.TableEnd() <= dibSize;
 }
 
 // The colour table's entries (blue, green, red, unused) that follow the header.
@@ -101,6 +103,11 @@ bool ReadPaletteRow(const unsigned char* row, const DibHeader& h,
 
 void ReadTrueColourRow(const unsigned char* row, const DibHeader& h, std::uint32_t* out)
 {
+    if (h.bitCount == 32) {
+        for (std::int64_t x = 0; x < h.width; ++x, row += 4)
+            out[x] = std::uint32_t(row[3]) << 24 | (Opaque(row[2], row[1], row[0]) & 0xffffffu);
+        return;
+    }
     for (std::int64_t x = 0; x < h.width; ++x, row += 3)
         out[x] = Opaque(row[2], row[1], row[0]);
 }
@@ -170,29 +177,49 @@ Pixels ReadBitmapFile(Bytes data)
     return ReadRows(dib, h, pixelsAt);
 }
 
-Pixels ReadIconFile(Bytes data)
+std::vector<Bytes> IconFileImages(Bytes data)
 {
-    // The directory (6 bytes) and its first entry (16 bytes), which gives the image's size at 8
-    // and its place in the file at 12.
+    // The directory (6 bytes, the count at 4) and its entries (16 bytes each), which give
+    // each image's size at 8 and its place in the file at 12.
     constexpr std::size_t entryAt = 6, entrySize = 16;
-    if (data.size() < entryAt + entrySize || U16(data, 4) == 0)
+    if (data.size() < entryAt)
         return {};
-    const std::size_t size = U32(data, entryAt + 8);
-    const std::size_t offset = U32(data, entryAt + 12);
-    if (offset > data.size() || size > data.size() - offset || size < std::size_t(infoHeaderSize))
+    const std::size_t count = U16(data, 4);
+    if (data.size() < entryAt + entrySize * count)
         return {};
-    const Bytes dib = data.subspan(offset, size);
+    std::vector<Bytes> images;
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::size_t at = entryAt + entrySize * i;
+        const std::size_t size = U32(data, at + 8);
+        const std::size_t offset = U32(data, at + 12);
+        if (offset > data.size() || size > data.size() - offset)
+            return {};
+        images.push_back(data.subspan(offset, size));
+    }
+    return images;
+}
+
+Pixels ReadIconImage(Bytes dib)
+{
+    if (dib.size() < std::size_t(infoHeaderSize))
+        return {};
     // The DIB's height counts the colour rows and the mask rows after them.
     DibHeader h = ReadHeader(dib);
     if (h.height <= 0 || h.height % 2 != 0)
         return {};
     h.height /= 2;
-    if (!HeaderIsUsable(h, std::int64_t(dib.size())))
+    if (!HeaderIsUsable(h, std::int64_t(dib.size()), true))
         return {};
     Pixels icon = ReadRows(dib, h, h.TableEnd());
     if (icon.empty() || !ApplyIconMask(icon, dib, h.TableEnd() + h.Stride() * h.Rows()))
         return {};
     return icon;
+}
+
+Pixels ReadIconFile(Bytes data)
+{
+    const std::vector<Bytes> images = IconFileImages(data);
+    return images.empty() ? Pixels{} : ReadIconImage(images.front());
 }
 
 } // namespace resources

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Pixels.h"
+#include "SharpPictures.h"
 #include "StoredResources.h"
 
 #include <QIcon>
@@ -40,7 +41,18 @@ QImage BackgroundPicture();
 // The "出题" button's 24 x 24 ARGB glyph.
 QImage ButtonGlyph();
 
-// The program's icon; needs a QGuiApplication.
+// The "出题" button's glyph as an icon 24 pixels big, with its 2x and 3x versions for
+// denser screens.
+QIcon ButtonGlyphIcon();
+
+// The program's icon with every image of its icon file, 16 to 256 pixels, which the icon
+// reduces smoothly for the sizes between; needs a QGuiApplication.
 QIcon ProgramIcon();
+
+// The picture for a screen of `ratio` device pixels per pixel, shown `shown` pixels big:
+// the stored picture PictureFor names, reduced smoothly to `shown` times `ratio` device
+// pixels, with that devicePixelRatio. Null up to a ratio of 1, where the 1x pictures are
+// drawn as they always were, and when the picture is missing or malformed.
+QImage SharpPicture(Picture picture, QSize shown, qreal ratio);
 
 } // namespace resources

@@ -1,6 +1,6 @@
 # Writes the header that names the stored resources in the code, resources::names, from
 # the one list in Assets.cmake: a constant for each asset, named after its file (yes.dib:
-# names::Yes = "YES"), and one for each type (BITMAP: names::BitmapType = "BITMAP").
+# names::Yes = "YES"; yes@2x.png: names::Yes2x), and one for each type (BITMAP: names::BitmapType = "BITMAP").
 function(tolvi_capitalised word out)
   string(SUBSTRING ${word} 0 1 first)
   string(SUBSTRING ${word} 1 -1 rest)
@@ -19,6 +19,7 @@ function(tolvi_write_stored_names output)
     list(GET type_name 0 type)
     list(GET type_name 1 name)
     cmake_path(GET file STEM stem)
+    string(REPLACE "@" "" stem ${stem}) # yes@2x: names::Yes2x
     tolvi_capitalised(${stem} constant)
     if(NOT type IN_LIST types)
       list(APPEND types ${type})

@@ -1,5 +1,6 @@
 #!/usr/bin/python3
-"""Rebuilds every picture and sound in resources/assets/, byte for byte.
+"""Rebuilds every picture and sound in resources/assets/, byte for byte, and the icon
+theme's PNGs in packaging/icons/ beside icon-32.png.
 
 Run with Debian's /usr/bin/python3 (needs python3-pil). The output is committed,
 so the build never runs this script; rerun it only after changing a drawing.
@@ -20,6 +21,8 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 OUT = os.path.join(HERE, "assets")
 PREVIEW = "/tmp/assets-preview"
 SHARP = "sharp"  # the larger pictures, under OUT
+DESKTOP = "desktop"  # what only the desktop programs carry, under OUT
+ICONS = os.path.join(HERE, "..", "packaging", "icons")
 
 WHITE = (255, 255, 255)
 RED = (255, 0, 0)
@@ -558,8 +561,64 @@ def program_icon():
     return directory + entry + image
 
 
+# Every size of the icon file beside the 32 x 32 one: the sizes Windows asks for at 100 %
+# to 200 % (16, 20, 24, 32, 40, 48, 64), and 256 for the shell's largest views.
+ICON_SIZES = (16, 20, 24, 40, 48, 64, 256)
+# The sizes the icon theme's hicolor folders have, beside the scalable drawing.
+HICOLOR_SIZES = (16, 22, 24, 36, 48, 64, 72, 96, 128, 192, 256, 512)
+
+
+def true_colour_icon_image(size):
+    """One image of an icon file: 32-bit BGRA rows with their alpha, and the AND mask
+    set where the drawing is fully see-through."""
+    img = icon_design(size)
+    px = img.load()
+    colour, mask = bytearray(), bytearray()
+    mask_stride = (size + 31) // 32 * 4
+    for y in range(size - 1, -1, -1):
+        row = bytearray(mask_stride)
+        for x in range(size):
+            r, g, b, a = px[x, y]
+            colour += bytes((b, g, r, a))
+            if a == 0:
+                row[x // 8] |= 0x80 >> (x % 8)
+        mask += row
+    header = info_header(size, size * 2, 32, len(colour) + len(mask), 0)
+    return header + bytes(colour) + bytes(mask)
+
+
+def program_icon_sizes(small_icon):
+    """The icon file the desktop programs carry: the 32 x 32 16-colour image of
+    program.ico, byte for byte and first, then every other size; 256 as PNG."""
+    count, entry_size = 1 + len(ICON_SIZES), 16
+    first = small_icon[6 + 16:]
+    images = [(32, 16, 4, first)]
+    for size in ICON_SIZES:
+        if size == 256:
+            images.append((size, 0, 32, png_bytes(icon_design(size))))
+        else:
+            images.append((size, 0, 32, true_colour_icon_image(size)))
+    out = struct.pack("<HHH", 0, 1, count)
+    offset = 6 + entry_size * count
+    for size, colours, bits, data in images:
+        out += struct.pack("<BBBBHHII", size % 256, size % 256, colours, 0, 1, bits, len(data),
+                           offset)
+        offset += len(data)
+    return out + b"".join(data for *_, data in images)
+
+
+def hicolor_icons():
+    os.makedirs(ICONS, exist_ok=True)
+    for size in HICOLOR_SIZES:
+        data = png_bytes(icon_design(size))
+        with open(os.path.join(ICONS, f"icon-{size}.png"), "wb") as f:
+            f.write(data)
+        print(f"packaging/icons/icon-{size}.png: {len(data)} bytes")
+
+
 def main():
     os.makedirs(os.path.join(OUT, SHARP), exist_ok=True)
+    os.makedirs(os.path.join(OUT, DESKTOP), exist_ok=True)
     write("yes.dib", yes_mark())
     write("no.dib", no_mark())
     write("light.bmp", light_bulb())
@@ -567,7 +626,10 @@ def main():
     write("wrong.wav", wrong_uh_oh())
     write("background.jpg", background())
     write("glyph.png", pencil_glyph())
-    write("program.ico", program_icon())
+    icon = program_icon()
+    write("program.ico", icon)
+    write(f"{DESKTOP}/program.ico", program_icon_sizes(icon))
+    hicolor_icons()
     sharp_pictures()
     return 0
 
@@ -579,7 +641,8 @@ SHARP_BACKGROUND_BYTES = {2: 23000, 3: 38000}
 
 def sharp_pictures():
     """The pictures the browser edition shows on screens of two and three pixels per CSS
-    pixel, drawn from the same shapes; the desktop programs embed the 1x files only."""
+    pixel, drawn from the same shapes; the desktop programs carry them too, for screens
+    scaled above 100 %."""
     for scale in (2, 3):
         write(f"{SHARP}/light@{scale}x.png", png_bytes(light_bulb_image(scale)))
         write(f"{SHARP}/glyph@{scale}x.png", png_bytes(pencil_glyph_image(scale)))

@@ -15,6 +15,8 @@ TProgram::TProgram(const resources::PictureDecoder& decoder)
     : Frmmath(decoder, Application.Handle())
 {
     Application.SetMainWindow(Frmmath.Handle());
+    Application.SetIconsForDpi(Frmmath.Dpi());
+    Frmmath.OnDpiChanged = [this](int dpi) { Application.SetIconsForDpi(dpi); };
     Application.SetTitle(win::Widen(identity::Name));
 }
 

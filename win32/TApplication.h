@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ProgramIcon.h"
 #include "WindowOwner.h"
 
 #include <windows.h>
@@ -26,6 +27,8 @@ public:
     void SetTitle(const std::wstring& title);
     // Shows the button; the window itself stays of no size.
     void Show();
+    // The button's icons, in the sizes for the main window's dpi.
+    void SetIconsForDpi(int dpi) { icons_.Apply(handle_, dpi); }
 
 private:
     void Attach(HWND window) override { handle_ = window; }
@@ -35,6 +38,7 @@ private:
 
     HWND handle_ = nullptr;
     HWND mainWindow_ = nullptr;
+    WindowIcons icons_;
 };
 
 // Makes sure an owned window has left the topmost windows after SetWindowPos was asked

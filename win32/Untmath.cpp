@@ -82,6 +82,8 @@ WNDCLASSEXW FormClassLooks()
 } // namespace
 
 TFrmmath::TFrmmath(const resources::PictureDecoder& decoder, HWND owner)
+    : sharpYes_(decoder, resources::Picture::Yes), sharpNo_(decoder, resources::Picture::No),
+      sharpLight_(decoder, resources::Picture::Light)
 {
     RegisterOwnClass(FormClassLooks());
     // Placed and sized once its controls are made.
@@ -91,6 +93,7 @@ TFrmmath::TFrmmath(const resources::PictureDecoder& decoder, HWND owner)
     if (!handle_)
         throw std::runtime_error("the main window could not be created");
     appearance_.SetDpi(win::DpiOfWindow(handle_));
+    icons_.Apply(handle_, Dpi());
 
     CreateTopBar();
     CreateQuestionArea();
@@ -235,14 +238,17 @@ bool TFrmmath::FormCreate(const resources::PictureDecoder& decoder)
     using namespace resources::names;
     YesBitmap =
         win::DibSection::FromPixels(resources::ReadDib(resources::StoredBytes(Yes, BitmapType)));
-    NoBitmap = win::DibSection::FromPixels(resources::ReadDib(resources::StoredBytes(No, BitmapType)));
+    NoBitmap =
+        win::DibSection::FromPixels(resources::ReadDib(resources::StoredBytes(No, BitmapType)));
     LightBitmap = win::DibSection::FromPixels(
         resources::ReadBitmapFile(resources::StoredBytes(Light, BmpType)));
     RightSound = Sound(Right);
     WrongSound = Sound(Wrong);
 
     img1->SetPicture(Picture(decoder, Background, JpegType));
+    img1->SetSharpPicture(win::SharpPicture(decoder, resources::Picture::Background));
     btn2->SetGlyph(Picture(decoder, Glyph, PngType));
+    btn2->SetSharpGlyph(win::SharpPicture(decoder, resources::Picture::Glyph));
     return YesBitmap && NoBitmap && LightBitmap && img1->HasPicture();
 }
 
@@ -285,8 +291,8 @@ void TFrmmath::rg3Click()
 
 void TFrmmath::ShowQuestion(const practice::Question& question)
 {
-    pb1->SetMarks(question.topMarks, LightBitmap);
-    pb2->SetMarks(question.bottomMarks, LightBitmap);
+    pb1->SetMarks(question.topMarks, LightBitmap, sharpLight_);
+    pb2->SetMarks(question.bottomMarks, LightBitmap, sharpLight_);
     lbl1->SetCaption(Wide(question.left));
     lbl3->SetCaption(Wide(question.right));
     lbl5->SetCaption(Wide(question.shown));
@@ -301,7 +307,7 @@ void TFrmmath::ShowPick(const practice::PickOutcome& outcome)
 {
     lbl5->SetCaption(Wide(outcome.shown));
     const bool right = outcome.picture == practice::Picture::Yes;
-    Image1->Draw(right ? YesBitmap : NoBitmap);
+    Image1->Draw(right ? YesBitmap : NoBitmap, right ? sharpYes_ : sharpNo_);
     reader_->FeedbackShown(right);
     soundOutput_(outcome.sound == practice::Sound::Right ? RightSound : WrongSound);
 }
@@ -356,6 +362,7 @@ void TFrmmath::ApplyDpi(int dpi)
 {
     // The old fonts stay alive until every window has the new ones.
     const auto oldFonts = appearance_.SetDpi(dpi);
+    icons_.Apply(handle_, dpi);
     for (win::WinControl* control : std::initializer_list<win::WinControl*>{
              pnl1.get(), GroupBox1.get(), RadioButton1.get(), RadioButton2.get(),
              RadioButton3.get(), RadioButton4.get(), SpinEdit1.get(), pnl2.get(), pnl3.get(),
@@ -402,6 +409,8 @@ LRESULT TFrmmath::WndProc(UINT message, WPARAM wParam, LPARAM lParam)
         const SIZE frame = FrameSize();
         SetWindowPos(handle_, nullptr, suggested.left, suggested.top, frame.cx, frame.cy,
                      SWP_NOZORDER | SWP_NOACTIVATE);
+        if (OnDpiChanged)
+            OnDpiChanged(HIWORD(wParam));
         return 0;
     }
     case WM_SYSCOMMAND:

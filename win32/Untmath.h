@@ -7,7 +7,9 @@
 #include "Operands.h"
 #include "Pick.h"
 #include "PictureDecoder.h"
+#include "ProgramIcon.h"
 #include "Question.h"
+#include "SharpPicture.h"
 #include "WindowOwner.h"
 #include "controls/TBackground.h"
 #include "controls/TBevel.h"
@@ -57,6 +59,8 @@ public:
     void Show();
     // Ends the message loop once the window is gone.
     void QuitWhenDestroyed() { quitWhenDestroyed_ = true; }
+    // Told the new dpi when the window has moved to a screen of another scale.
+    std::function<void(int dpi)> OnDpiChanged;
     // Where the feedback sounds go; by default to the system's sound player.
     void SetSoundOutput(SoundOutput output) { soundOutput_ = std::move(output); }
     int Dpi() const { return appearance_.scale().dpi(); }
@@ -125,6 +129,11 @@ private:
     HWND lastFocus_ = nullptr;
     std::unique_ptr<screenreader::FormReader> reader_;
     bool picturesLoaded_ = false;
+    // The tick, the cross and the bulb above 96 dpi, and the icons for the window's dpi.
+    win::SharpPicture sharpYes_;
+    win::SharpPicture sharpNo_;
+    win::SharpPicture sharpLight_;
+    win::WindowIcons icons_;
     bool quitWhenDestroyed_ = false;
     SoundOutput soundOutput_;
 };

@@ -244,7 +244,7 @@ void TFrmmath::createAnswerPanel()
     btn2->setFocusPolicy(Qt::NoFocus);
     btn2->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     btn2->setIconSize(QSize(24, 24));
-    btn2->setIcon(QIcon(QPixmap::fromImage(resources::ButtonGlyph())));
+    btn2->setIcon(resources::ButtonGlyphIcon());
     connect(btn2, &QToolButton::clicked, this, &TFrmmath::btn2Click);
 }
 
@@ -320,6 +320,7 @@ bool TFrmmath::FormCreate()
     const QImage background = resources::BackgroundPicture();
     NoteStartupPhase("background-decoded");
     img1->SetPicture(background);
+    img1->SetSharpPicture(resources::Picture::Background);
     NoteStartupPhase("background-scaled");
     return !YesBitmap.isNull() && !NoBitmap.isNull() && !LightBitmap.isNull() &&
            !background.isNull();
@@ -397,7 +398,9 @@ void TFrmmath::showQuestion(const practice::Question& question)
 void TFrmmath::showPick(const practice::PickOutcome& outcome)
 {
     setAnswerText(Text(outcome.shown));
-    Image1->Draw(outcome.picture == practice::Picture::Yes ? YesBitmap : NoBitmap);
+    const bool yes = outcome.picture == practice::Picture::Yes;
+    Image1->Draw(yes ? YesBitmap : NoBitmap,
+                 yes ? resources::Picture::Yes : resources::Picture::No);
     screenreader::ReadEquation(*this);
     screenreader::ReadFeedback(*this, outcome.right);
     voice_->SayOutcome(outcome.right);

@@ -24,7 +24,10 @@ has_line "StartupWMClass=$APP_NAME" "$entry"
 for icon in 32x32/apps/$id.png scalable/apps/$id.svg; do
   [ -f "$stage/usr/share/icons/hicolor/$icon" ] || fail "missing icon $icon"
 done
-identify -format '%wx%h' "$stage/usr/share/icons/hicolor/32x32/apps/$id.png" | grep -qx 32x32 || fail "32x32 icon size"
+for size in 16 22 24 32 36 48 64 72 96 128 192 256 512; do
+  identify -format '%wx%h' "$stage/usr/share/icons/hicolor/${size}x$size/apps/$id.png" |
+    grep -qx "${size}x$size" || fail "${size}x$size icon missing or of another size"
+done
 
 copyright=$stage/usr/share/doc/tolvi-math/copyright
 [ -f "$copyright" ] || fail "no copyright file"

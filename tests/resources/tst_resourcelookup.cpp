@@ -1,11 +1,14 @@
 #include "ResourceLookup.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QImageReader>
 #include <QResource>
 #include <QTest>
 #include <QtEndian>
 
+#include <algorithm>
+#include <cstdlib>
 #include <string>
 
 namespace {
@@ -62,6 +65,8 @@ private slots:
     void picturesFromPixels();
     void buttonGlyph();
     void programIcon();
+    void sharpPictures_data();
+    void sharpPictures();
 };
 
 void TestResourceLookup::standardBitmaps_data()
@@ -278,30 +283,113 @@ void TestResourceLookup::buttonGlyph()
     QCOMPARE(qAlpha(glyph.pixel(12, 12)), 255);
 }
 
+QByteArray AssetFile(const char* name)
+{
+    QFile file(QStringLiteral(TOLVI_ASSETS_DIR "/") + QLatin1String(name));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 void TestResourceLookup::programIcon()
 {
+    // program.ico's one image, 32 x 32 in 16 colours, byte for byte and first, then the
+    // other sizes.
     const QByteArrayView ico = Stored("mainicon", "icon");
-    QCOMPARE(ico.size(), 766);
-    QCOMPARE(U16(ico, 2), 1);    // an icon
-    QCOMPARE(U16(ico, 4), 1);    // with one image
-    QCOMPARE(uchar(ico[6]), 32); // 32 x 32
-    QCOMPARE(uchar(ico[8]), 16); // 16 colours
-    QCOMPARE(U16(ico, 12), 4);   // 4 bits a pixel
+    const QByteArray small = AssetFile("program.ico");
+    QCOMPARE(small.size(), 766);
+    QCOMPARE(U16(ico, 2), 1); // an icon
+    QCOMPARE(U16(ico, 4), 8); // with eight images
+    // 32 x 32, 16 colours, 4 bits a pixel, as program.ico
+    QCOMPARE(ico.sliced(6, 8), QByteArrayView(small).sliced(6, 8));
+    QCOMPARE(ico.sliced(U32(ico, 6 + 12), U32(ico, 6 + 8)), QByteArrayView(small).sliced(22));
+    QList<int> sizes;
+    for (int i = 0; i < 8; ++i)
+        sizes << (uchar(ico[6 + 16 * i]) ? uchar(ico[6 + 16 * i]) : 256);
+    QCOMPARE(sizes, (QList<int>{32, 16, 20, 24, 40, 48, 64, 256}));
 
     const QIcon icon = resources::ProgramIcon();
     QVERIFY(!icon.isNull());
-    QVERIFY(icon.availableSizes().contains(QSize(32, 32)));
+    QCOMPARE(icon.availableSizes(),
+             (QList<QSize>{{16, 16}, {20, 20}, {24, 24}, {32, 32}, {40, 40}, {48, 48}, {64, 64}}));
+    // Every size up to 256; those between the images reduced from the next larger one.
+    for (const int size : {16, 28, 64, 96, 128, 256})
+        QCOMPARE(icon.pixmap(size, size).size(), QSize(size, size));
+    const QImage largest = icon.pixmap(256, 256).toImage();
+    // At 200 % the 64-pixel icon is the 256-pixel image reduced, not the 64-pixel one enlarged.
+    const QPixmap dense = icon.pixmap(QSize(64, 64), 2.0);
+    QCOMPARE(dense.devicePixelRatio(), 2.0);
+    const QImage shown = dense.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage reduced = largest.scaled(128, 128, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                               .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QCOMPARE(shown.size(), reduced.size());
+    int worst = 0; // rounding apart: scaled before or after premultiplying
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            for (int shift : {0, 8, 16, 24})
+                worst = std::max(worst, std::abs(int((shown.pixel(x, y) >> shift) & 0xff) -
+                                                 int((reduced.pixel(x, y) >> shift) & 0xff)));
+    QVERIFY2(worst <= 2, qPrintable(QString::number(worst)));
     const QImage image = icon.pixmap(32, 32).toImage();
     QCOMPARE(qAlpha(image.pixel(0, 0)), 0);    // rounded corner
     QCOMPARE(qAlpha(image.pixel(16, 4)), 255); // the tile
+    // The larger ones are drawn at their size: the corner's edge is soft, one step wide.
+    const QImage large = icon.pixmap(256, 256).toImage().convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(large.size(), QSize(256, 256));
+    QCOMPARE(qAlpha(large.pixel(128, 2)), 0);
+    QCOMPARE(qAlpha(large.pixel(128, 12)), 255);
 
-    // Pixel for pixel what Qt's own icon reader makes of it.
-    QByteArray bytes = ico.toByteArray();
+    // Pixel for pixel what Qt's own icon reader makes of program.ico.
+    QByteArray bytes = small;
     QBuffer buffer(&bytes);
     const QImage reference = QImageReader(&buffer, "ICO").read();
     QVERIFY(!reference.isNull());
     QCOMPARE(image.convertToFormat(QImage::Format_ARGB32),
              reference.convertToFormat(QImage::Format_ARGB32));
+}
+
+// Above 100 % each picture comes from the stored one for the scale, in the size it is shown
+// at on that screen: as stored at 200 % and 300 %, reduced in between.
+void TestResourceLookup::sharpPictures_data()
+{
+    QTest::addColumn<int>("picture");
+    QTest::addColumn<QSize>("shown");
+    QTest::addColumn<QString>("file");
+    using resources::Picture;
+    QTest::newRow("tick") << int(Picture::Yes) << QSize(89, 81) << "yes";
+    QTest::newRow("cross") << int(Picture::No) << QSize(89, 81) << "no";
+    QTest::newRow("bulb") << int(Picture::Light) << QSize(26, 32) << "light";
+    QTest::newRow("background") << int(Picture::Background) << QSize(439, 319) << "background";
+    QTest::newRow("glyph") << int(Picture::Glyph) << QSize(24, 24) << "glyph";
+}
+
+void TestResourceLookup::sharpPictures()
+{
+    QFETCH(int, picture);
+    QFETCH(QSize, shown);
+    QFETCH(QString, file);
+    const auto which = resources::Picture(picture);
+    QVERIFY(resources::SharpPicture(which, shown, 1.0).isNull());
+    for (const qreal ratio : {1.25, 1.5, 2.0, 2.5, 3.0}) {
+        const QImage sharp = resources::SharpPicture(which, shown, ratio);
+        QCOMPARE(sharp.devicePixelRatio(), ratio);
+        QCOMPARE(sharp.size(), (QSizeF(shown) * ratio).toSize());
+        const int factor = ratio <= 2 ? 2 : 3;
+        const QString suffix = file == "background" ? "jpg" : "png";
+        QImage stored(
+            QStringLiteral(TOLVI_ASSETS_DIR "/sharp/%1@%2x.%3").arg(file).arg(factor).arg(suffix));
+        QCOMPARE(stored.size(), shown * factor);
+        if (ratio == factor) {
+            // The JPEG through libjpeg and Qt's reader may round differently.
+            const QImage a = sharp.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            const QImage b = stored.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            int worst = 0;
+            for (int y = 0; y < a.height(); ++y)
+                for (int x = 0; x < a.width(); ++x)
+                    for (int shift : {0, 8, 16, 24})
+                        worst = std::max(worst, std::abs(int((a.pixel(x, y) >> shift) & 0xff) -
+                                                         int((b.pixel(x, y) >> shift) & 0xff)));
+            QVERIFY2(worst <= (suffix == "jpg" ? 3 : 0), qPrintable(QString::number(worst)));
+        }
+    }
 }
 
 QTEST_MAIN(TestResourceLookup)

@@ -9,6 +9,7 @@
 #include "Random.h"
 #include "Range.h"
 #include "ScriptedClock.h"
+#include "SharpPictures.h"
 #include "Text.h"
 #include "Untfun.h"
 #include "Untmath.h"
@@ -87,27 +88,53 @@ protected:
         return {scale(layout::pnl2.left + box.left + x), scale(layout::pnl2.top + box.top + y)};
     }
 
+    // The stored picture for the window's dpi (the 2x or 3x one) reduced to width x height
+    // by the area filter, premultiplied; at 96 dpi none.
+    resources::Pixels SharpExpected(resources::Picture picture, int width, int height) const
+    {
+        const resources::StoredPicture stored =
+            resources::PictureFor(picture, double(scale.dpi()) / win::DesignDpi);
+        EXPECT_GT(stored.factor, 1);
+        const resources::Pixels source =
+            decoder.Decode(resources::StoredBytes(stored.name, stored.type)).pixels;
+        EXPECT_GE(source.width, width) << "the stored picture would be enlarged";
+        return resources::Reduced(source, width, height);
+    }
+
+    // Where a picture of the question area is drawn, in the window's client coordinates:
+    // its bounds scaled edge by edge inside the scaled panel, as the window places it.
+    RECT PictureRect(const layout::Bounds& bounds, int x = 0, int y = 0) const
+    {
+        const RECT panel = scale(layout::pnl2);
+        const RECT box = scale(bounds);
+        const int left = panel.left + box.left + scale(x);
+        const int top = panel.top + box.top + scale(y);
+        return {left, top, left + box.right - box.left, top + box.bottom - box.top};
+    }
+
+    // At 96 dpi the 1x bulb pixel for pixel; above it the stored picture for the dpi,
+    // reduced to the mark's size and drawn as it is.
     void ExpectMark(const probe::Screen& screen, const layout::Bounds& strip, int k) const
     {
         const auto place = practice::PlaceOfMark(k);
-        const POINT at = InQuestionArea(strip, place.x, place.y);
+        const RECT at = PictureRect(strip, place.x, place.y);
         const int width = scale(LightBitmap.width());
-        const int height = scale(std::min(LightBitmap.height(), strip.height - place.y));
+        const int height =
+            std::min(scale(LightBitmap.height()), int(PictureRect(strip).bottom - at.top));
         if (scale.dpi() == win::DesignDpi) {
             for (int y = 0; y < height; ++y)
                 for (int x = 0; x < width; ++x)
-                    ASSERT_EQ(screen.at(at.x + x, at.y + y), LightBitmap.at(x, y) & 0xffffffu)
+                    ASSERT_EQ(screen.at(at.left + x, at.top + y), LightBitmap.at(x, y) & 0xffffffu)
                         << "mark " << k << " at " << x << "," << y;
             return;
         }
-        // Scaled smoothly: the white corners stay white and the bulb keeps its colour.
-        for (POINT corner : {POINT{0, 0}, POINT{width - 1, 0}, POINT{0, height - 1}})
-            EXPECT_EQ(screen.at(at.x + corner.x, at.y + corner.y), 0xffffffu) << "mark " << k;
-        const std::uint32_t centre = screen.at(at.x + width / 2, at.y + scale(16));
-        const std::uint32_t bulb = LightBitmap.at(13, 16) & 0xffffffu;
-        for (int shift : {0, 8, 16})
-            EXPECT_NEAR(int((centre >> shift) & 0xff), int((bulb >> shift) & 0xff), 48)
-                << "mark " << k;
+        const resources::Pixels sharp =
+            SharpExpected(resources::Picture::Light, width, scale(LightBitmap.height()));
+        ASSERT_EQ(sharp.width, width);
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                ASSERT_EQ(screen.at(at.left + x, at.top + y), sharp.at(x, y) & 0xffffffu)
+                    << "mark " << k << " at " << x << "," << y;
     }
 
     // The place of mark k shows what it showed before any mark was drawn.
@@ -126,8 +153,10 @@ protected:
     // Only the coloured part of the picture shows in the feedback box; the white of the
     // picture and the rest of the box let `before` through.
     void ExpectFeedback(const probe::Screen& screen, const probe::Screen& before,
-                        const win::DibSection& picture) const
+                        const win::DibSection& picture, resources::Picture sharp) const
     {
+        if (scale.dpi() != win::DesignDpi)
+            return ExpectSharpFeedback(screen, before, sharp);
         const POINT box = InQuestionArea(layout::Image1);
         const int width = scale(layout::Image1.width);
         const int height = scale(layout::Image1.height);
@@ -147,6 +176,37 @@ protected:
                 }
             }
         EXPECT_GT(coloured, 400);
+    }
+
+    // Above 96 dpi the mark drawn for the dpi, red on alpha, over what was there: where it
+    // is see-through `before` shows unchanged, where it is solid only its red.
+    void ExpectSharpFeedback(const probe::Screen& screen, const probe::Screen& before,
+                             resources::Picture picture) const
+    {
+        const RECT box = PictureRect(layout::Image1);
+        const int width = box.right - box.left;
+        const int height = box.bottom - box.top;
+        const resources::Pixels sharp = SharpExpected(picture, width, height);
+        ASSERT_EQ(sharp.width, width);
+        int solid = 0;
+        int edge = 0;
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x) {
+                const std::uint32_t mark = sharp.at(x, y);
+                const std::uint32_t alpha = mark >> 24;
+                const std::uint32_t under = before.at(box.left + x, box.top + y);
+                const std::uint32_t shown = screen.at(box.left + x, box.top + y);
+                for (int shift : {0, 8, 16}) {
+                    const int expected = int((mark >> shift) & 0xff) +
+                                         int(((under >> shift) & 0xff) * (255 - alpha) / 255);
+                    ASSERT_NEAR(int((shown >> shift) & 0xff), expected, alpha % 255 ? 2 : 0)
+                        << x << "," << y;
+                }
+                solid += alpha == 255 ? 1 : 0;
+                edge += alpha > 0 && alpha < 255 ? 1 : 0;
+            }
+        EXPECT_GT(solid, 400 * scale.dpi() / win::DesignDpi);
+        EXPECT_GT(edge, 0) << "the edges should be smooth";
     }
 
     void ExpectControlBounds() const
@@ -171,8 +231,10 @@ protected:
         GetWindowRect(form->SpinEdit1->Handle(), &box);
         RECT arrows;
         GetWindowRect(form->SpinEdit1->UpDownHandle(), &arrows);
-        EXPECT_EQ(arrows.right - box.left, scale(layout::SpinEdit1.width));
-        EXPECT_EQ(box.bottom - box.top, scale(layout::SpinEdit1.height));
+        // Edges are scaled, not sizes: at 144 dpi the two differ by a pixel.
+        const RECT spin = scale(layout::SpinEdit1);
+        EXPECT_EQ(arrows.right - box.left, spin.right - spin.left);
+        EXPECT_EQ(box.bottom - box.top, spin.bottom - spin.top);
         RECT last;
         GetWindowRect(form->rg3->ItemHandle(5), &last);
         RECT group;
@@ -204,6 +266,8 @@ protected:
         EXPECT_LT(inkHeight, 67);
         EXPECT_LT(darkest, 48u); // solid strokes, not a blurred enlargement
     }
+
+    int IconWidth(WPARAM kind) const { return probe::IconWidth(form->Handle(), kind); }
 
     std::vector<std::wstring> Choices() const
     {

@@ -82,6 +82,20 @@ inline void PressKey(HWND window, WORD key)
 }
 
 // What a window's client area shows: pixels 0x00RRGGBB.
+// The width of a window's big or small icon (ICON_BIG, ICON_SMALL); 0 when it has none.
+inline int IconWidth(HWND window, WPARAM kind)
+{
+    const auto icon = HICON(SendMessageW(window, WM_GETICON, kind, 0));
+    ICONINFO info{};
+    if (!icon || !GetIconInfo(icon, &info))
+        return 0;
+    BITMAP colour{};
+    GetObjectW(info.hbmColor, sizeof colour, &colour);
+    DeleteObject(info.hbmColor);
+    DeleteObject(info.hbmMask);
+    return colour.bmWidth;
+}
+
 class Screen
 {
 public:

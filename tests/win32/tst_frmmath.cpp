@@ -1,6 +1,6 @@
 // The window as a whole: its first state, its place and its controls' bounds, a question
 // and the picks, closing, and the dpi. The tests of every feature run again in a child
-// process at 192 dpi.
+// process at 144 and 192 dpi.
 #include "Frmmath.h"
 
 namespace {
@@ -150,11 +150,11 @@ TEST_F(Frmmath, WrongThenRightPickShowsCrossThenTickWithTheirSounds)
 
     Pick(wrong);
     EXPECT_EQ(form->lbl5->Caption(), Wide(wrong));
-    ExpectFeedback(probe::Screen(form->Handle()), before, NoBitmap);
+    ExpectFeedback(probe::Screen(form->Handle()), before, NoBitmap, resources::Picture::No);
 
     Pick(right);
     EXPECT_EQ(form->lbl5->Caption(), Wide(right));
-    ExpectFeedback(probe::Screen(form->Handle()), before, YesBitmap);
+    ExpectFeedback(probe::Screen(form->Handle()), before, YesBitmap, resources::Picture::Yes);
     EXPECT_EQ(sounds, (std::vector<const unsigned char*>{WrongSound, RightSound}));
     ASSERT_NE(RightSound, nullptr);
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(RightSound), 4), "RIFF");
@@ -245,6 +245,8 @@ TEST_F(Frmmath, RescalesWhenMovedToAScreenOfAnotherDpi)
     // wine has one screen and never sends WM_DPICHANGED; send it as Windows would.
     const int first = scale.dpi();
     const int other = first == win::DesignDpi ? 2 * first : win::DesignDpi;
+    const practice::Question shown = Expect(Operation::Add, practice::DefaultRange);
+    Ask();
     for (int dpi : {other, first}) {
         RECT suggested;
         GetWindowRect(form->Handle(), &suggested);
@@ -254,6 +256,12 @@ TEST_F(Frmmath, RescalesWhenMovedToAScreenOfAnotherDpi)
         ASSERT_EQ(form->Dpi(), dpi);
         ExpectControlBounds();
         ExpectEquationInkScaled();
+        // The pictures and the icons are made again for the new dpi.
+        const probe::Screen screen(form->Handle());
+        for (int k = 1; k <= shown.a; ++k)
+            ExpectMark(screen, layout::pb1, k);
+        EXPECT_EQ(IconWidth(ICON_BIG), scale(32));
+        EXPECT_EQ(IconWidth(ICON_SMALL), scale(16));
     }
     const probe::Screen before(form->Handle());
     const practice::Question question = Expect(Operation::Add, practice::DefaultRange);
@@ -262,6 +270,71 @@ TEST_F(Frmmath, RescalesWhenMovedToAScreenOfAnotherDpi)
     for (int k = 1; k <= question.a; ++k)
         ExpectMark(screen, layout::pb1, k);
     ExpectNoMark(screen, before, layout::pb1, question.a + 1);
+}
+
+// The window's big and small icons are made for its dpi from the icon file's next larger
+// image; the window manager gets them (under wine as _NET_WM_ICON).
+TEST_F(Frmmath, IconsAreMadeForTheDpi)
+{
+    EXPECT_EQ(IconWidth(ICON_BIG), win::IconSize(SM_CXICON, scale.dpi()));
+    EXPECT_EQ(IconWidth(ICON_BIG), scale(32));
+    EXPECT_EQ(IconWidth(ICON_SMALL), win::IconSize(SM_CXSMICON, scale.dpi()));
+    EXPECT_EQ(IconWidth(ICON_SMALL), scale(16));
+}
+
+// Above 96 dpi the background and the glyph are the stored pictures for the dpi, reduced
+// by the area filter to the size they are shown at; the marks and the feedback are checked
+// where they are shown.
+TEST_F(Frmmath, BackgroundAndGlyphAreDrawnForTheDpi)
+{
+    if (scale.dpi() == win::DesignDpi)
+        GTEST_SKIP() << "the 1x pictures, as the other tests check them";
+    const probe::Screen screen(form->Handle());
+    const RECT area = PictureRect(layout::img1);
+    const int width = area.right - area.left;
+    const resources::Pixels background =
+        SharpExpected(resources::Picture::Background, width, area.bottom - area.top);
+    ASSERT_EQ(background.width, width);
+    // The sky above the equation, where nothing stands before the first question.
+    for (int y = 0; y < scale(60); ++y)
+        for (int x = 0; x < width; ++x)
+            ASSERT_EQ(screen.at(area.left + x, area.top + y), background.at(x, y) & 0xffffffu)
+                << x << "," << y;
+
+    // The glyph blended onto the button's face, somewhere left of its caption.
+    const int side = scale(24);
+    const resources::Pixels glyph = SharpExpected(resources::Picture::Glyph, side, side);
+    ASSERT_EQ(glyph.width, side);
+    const std::uint32_t face = GetSysColor(COLOR_BTNFACE);
+    const std::uint32_t faceRgb = (face & 0xff) << 16 | (face & 0xff00) | (face >> 16 & 0xff);
+    const auto blended = [&](int x, int y) {
+        const std::uint32_t p = glyph.at(x, y);
+        std::uint32_t out = 0;
+        for (int shift : {0, 8, 16})
+            out |= std::uint32_t(int((p >> shift) & 0xff) +
+                                 int(((faceRgb >> shift) & 0xff) * (255 - (p >> 24)) / 255))
+                   << shift;
+        return out;
+    };
+    RECT button;
+    GetWindowRect(form->btn2->Handle(), &button);
+    MapWindowPoints(HWND_DESKTOP, form->Handle(), reinterpret_cast<POINT*>(&button), 2);
+    const auto close = [](std::uint32_t a, std::uint32_t b) {
+        for (int shift : {0, 8, 16})
+            if (std::abs(int((a >> shift) & 0xff) - int((b >> shift) & 0xff)) > 2)
+                return false;
+        return true;
+    };
+    bool found = false;
+    for (int top = button.top; !found && top + side <= button.bottom; ++top)
+        for (int left = button.left; !found && left + side <= button.right; ++left) {
+            bool all = true;
+            for (int y = 0; all && y < side; ++y)
+                for (int x = 0; all && x < side; ++x)
+                    all = close(screen.at(left + x, top + y), blended(x, y));
+            found = all;
+        }
+    EXPECT_TRUE(found) << "no glyph drawn for " << scale.dpi() << " dpi on the button";
 }
 
 // wine keeps its dpi in the registry and reads it when a process starts.
@@ -311,17 +384,22 @@ TEST(FrmmathDpi, RunsAtTheDpiAsked)
     EXPECT_EQ(form.Dpi(), std::wcstol(asked, nullptr, 10));
 }
 
-TEST(FrmmathDpi, EverythingAbovePassesAt192Dpi)
+class FrmmathAtDpi : public testing::TestWithParam<DWORD>
+{
+};
+
+// 150 %, where the 2x pictures are reduced, and 200 %, where they are drawn as they are.
+TEST_P(FrmmathAtDpi, EverythingAbovePasses)
 {
     if (GetEnvironmentVariableW(ChildDpiVariable, nullptr, 0))
         GTEST_SKIP() << "already the child";
     if (!UnderWine())
         GTEST_SKIP() << "sets the dpi through wine's registry";
-    const LogPixels dpi(192);
-    SetEnvironmentVariableW(ChildDpiVariable, L"192");
+    const LogPixels dpi(GetParam());
+    SetEnvironmentVariableW(ChildDpiVariable, std::to_wstring(GetParam()).c_str());
     wchar_t exe[MAX_PATH]{};
     GetModuleFileNameW(nullptr, exe, MAX_PATH);
-    std::wstring command = L"\"" + std::wstring(exe) + L"\" --gtest_filter=-FrmmathDpi.Every*";
+    std::wstring command = L"\"" + std::wstring(exe) + L"\" --gtest_filter=-*FrmmathAtDpi.*";
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION child{};
@@ -334,7 +412,9 @@ TEST(FrmmathDpi, EverythingAbovePassesAt192Dpi)
     GetExitCodeProcess(child.hProcess, &code);
     CloseHandle(child.hProcess);
     ASSERT_EQ(waited, WAIT_OBJECT_0);
-    EXPECT_EQ(code, 0u) << "the tests failed at 192 dpi; see their output above";
+    EXPECT_EQ(code, 0u) << "the tests failed at " << GetParam() << " dpi; see their output above";
 }
+
+INSTANTIATE_TEST_SUITE_P(Scaled, FrmmathAtDpi, testing::Values(DWORD(144), DWORD(192)));
 
 } // namespace

@@ -128,6 +128,21 @@ TEST_F(TaskbarButton, IsTheApplicationWindowUnderTheApplicationTitle)
     EXPECT_EQ(GetActiveWindow(), form);
 }
 
+// The button's icon is made for the main window's dpi, and again when that window moves to
+// a screen of another scale.
+TEST_F(TaskbarButton, ItsIconsFollowTheMainWindowsDpi)
+{
+    const int first = program->Frmmath.Dpi();
+    EXPECT_EQ(probe::IconWidth(application, ICON_BIG), MulDiv(32, first, win::DesignDpi));
+    const int other = first == win::DesignDpi ? 2 * first : win::DesignDpi;
+    RECT suggested;
+    GetWindowRect(form, &suggested);
+    SendMessageW(form, WM_DPICHANGED, MAKEWPARAM(other, other), LPARAM(&suggested));
+    probe::Pump();
+    EXPECT_EQ(probe::IconWidth(application, ICON_BIG), MulDiv(32, other, win::DesignDpi));
+    EXPECT_EQ(probe::IconWidth(application, ICON_SMALL), MulDiv(16, other, win::DesignDpi));
+}
+
 TEST_F(TaskbarButton, MinimisesAndRestoresTheMainWindowWhereItWas)
 {
     // From the button, and from the main window (a window manager's minimise button).

@@ -71,14 +71,20 @@ TEST_P(StoredResource, HoldsTheAssetFileUnderChinesePrc)
 
 INSTANTIATE_TEST_SUITE_P(
     Assets, StoredResource,
-    testing::Values(Stored{names::BitmapType, names::Yes, RT_BITMAP, L"YES", "yes.dib"},
-                    Stored{names::BitmapType, names::No, RT_BITMAP, L"NO", "no.dib"},
-                    Stored{names::BmpType, names::Light, L"BMP", L"LIGHT", "light.bmp"},
-                    Stored{names::WaveType, names::Right, L"WAVE", L"RIGHT", "right.wav"},
-                    Stored{names::WaveType, names::Wrong, L"WAVE", L"WRONG", "wrong.wav"},
-                    Stored{names::JpegType, names::Background, L"JPEG", L"BACKGROUND",
-                           "background.jpg"},
-                    Stored{names::PngType, names::Glyph, L"PNG", L"GLYPH", "glyph.png"}),
+    testing::Values(
+        Stored{names::BitmapType, names::Yes, RT_BITMAP, L"YES", "yes.dib"},
+        Stored{names::BitmapType, names::No, RT_BITMAP, L"NO", "no.dib"},
+        Stored{names::BmpType, names::Light, L"BMP", L"LIGHT", "light.bmp"},
+        Stored{names::WaveType, names::Right, L"WAVE", L"RIGHT", "right.wav"},
+        Stored{names::WaveType, names::Wrong, L"WAVE", L"WRONG", "wrong.wav"},
+        Stored{names::JpegType, names::Background, L"JPEG", L"BACKGROUND", "background.jpg"},
+        Stored{names::PngType, names::Glyph, L"PNG", L"GLYPH", "glyph.png"},
+        Stored{names::PngType, names::Yes2x, L"PNG", L"YES2X", "sharp/yes@2x.png"},
+        Stored{names::PngType, names::No3x, L"PNG", L"NO3X", "sharp/no@3x.png"},
+        Stored{names::PngType, names::Light2x, L"PNG", L"LIGHT2X", "sharp/light@2x.png"},
+        Stored{names::JpegType, names::Background3x, L"JPEG", L"BACKGROUND3X",
+               "sharp/background@3x.jpg"},
+        Stored{names::PngType, names::Glyph2x, L"PNG", L"GLYPH2X", "sharp/glyph@2x.png"}),
     [](const testing::TestParamInfo<Stored>& info) {
         return std::string(info.param.nameId, info.param.nameId + wcslen(info.param.nameId));
     });
@@ -105,23 +111,39 @@ TEST(StoredResources, StandardBitmapsLoadThroughTheSystemLoader)
 }
 
 // An icon group is the .ico file's directory with each image's file offset replaced by the
-// ID of an icon resource holding that image.
-TEST(StoredResources, MainIconIsTheIconFile)
+// ID of an icon resource holding that image. The file's first image is program.ico's one,
+// 32 x 32 in 16 colours, byte for byte; every other size Windows asks for follows.
+TEST(StoredResources, MainIconIsTheIconFileWithEverySize)
 {
-    const std::vector<unsigned char> ico = AssetBytes("program.ico");
+    const std::vector<unsigned char> ico = AssetBytes("desktop/program.ico");
+    const std::vector<unsigned char> small = AssetBytes("program.ico");
     const std::vector<unsigned char> group = ResourceIn(RT_GROUP_ICON, L"MAINICON", chinesePrc);
-    ASSERT_GT(ico.size(), 22u);
-    ASSERT_EQ(group.size(), 6u + 14u) << "one image, as in the file";
-    EXPECT_TRUE(std::equal(ico.begin(), ico.begin() + 6 + 12, group.begin()));
-    WORD id = 0;
-    DWORD offset = 0;
-    DWORD size = 0;
-    std::memcpy(&id, &group[6 + 12], sizeof id);
-    std::memcpy(&size, &ico[6 + 8], sizeof size);
-    std::memcpy(&offset, &ico[6 + 12], sizeof offset);
-    ASSERT_LE(std::size_t(offset) + size, ico.size());
-    EXPECT_EQ(ResourceIn(RT_ICON, MAKEINTRESOURCEW(id), chinesePrc),
-              std::vector<unsigned char>(ico.begin() + offset, ico.begin() + offset + size));
+    ASSERT_GT(ico.size(), 6u + 16u * 8);
+    ASSERT_EQ(group.size(), 6u + 14u * 8) << "eight images, as in the file";
+    EXPECT_TRUE(std::equal(ico.begin(), ico.begin() + 6, group.begin()));
+    std::vector<int> sizes;
+    for (std::size_t i = 0; i < 8; ++i) {
+        const std::size_t entry = 6 + 16 * i;
+        const std::size_t stored = 6 + 14 * i;
+        EXPECT_TRUE(std::equal(ico.begin() + std::ptrdiff_t(entry),
+                               ico.begin() + std::ptrdiff_t(entry + 12),
+                               group.begin() + std::ptrdiff_t(stored)));
+        WORD id = 0;
+        DWORD offset = 0;
+        DWORD size = 0;
+        std::memcpy(&id, &group[stored + 12], sizeof id);
+        std::memcpy(&size, &ico[entry + 8], sizeof size);
+        std::memcpy(&offset, &ico[entry + 12], sizeof offset);
+        ASSERT_LE(std::size_t(offset) + size, ico.size());
+        const std::vector<unsigned char> image(ico.begin() + offset, ico.begin() + offset + size);
+        EXPECT_EQ(ResourceIn(RT_ICON, MAKEINTRESOURCEW(id), chinesePrc), image);
+        if (i == 0) {
+            EXPECT_EQ(image, std::vector<unsigned char>(small.begin() + 22, small.end()));
+        }
+        sizes.push_back(ico[entry] ? ico[entry] : 256);
+    }
+    EXPECT_TRUE(std::equal(ico.begin() + 6, ico.begin() + 6 + 8, small.begin() + 6));
+    EXPECT_EQ(sizes, (std::vector<int>{32, 16, 20, 24, 40, 48, 64, 256}));
     EXPECT_NE(LoadIconW(GetModuleHandleW(nullptr), L"MAINICON"), nullptr);
 }
 

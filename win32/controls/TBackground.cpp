@@ -19,6 +19,11 @@ void TBackground::Paint(HDC dc, const RECT& rect) const
         FillFace(dc, rect);
         return;
     }
+    if (sharp_)
+        if (const DibSection& sharp = sharp_->At(appearance().scale().dpi(), width, height)) {
+            DrawOpaque(dc, rect, sharp);
+            return;
+        }
     if (scaled_.width() != width || scaled_.height() != height)
         scaled_ = ScaledOpaque(picture_, width, height);
     DrawOpaque(dc, rect, scaled_);

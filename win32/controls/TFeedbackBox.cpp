@@ -11,11 +11,13 @@ void TFeedbackBox::Clear()
     canvas_ = {};
     keyed_ = {};
     shown_ = DibSection();
+    sharp_ = nullptr;
     Invalidate();
 }
 
-void TFeedbackBox::Draw(const DibSection& picture)
+void TFeedbackBox::Draw(const DibSection& picture, const SharpPicture& sharp)
 {
+    sharp_ = &sharp;
     canvas_ = resources::DrawnOnFeedbackCanvas(std::move(canvas_), picture.ToPixels(),
                                                bounds().width, bounds().height);
     keyed_ = resources::WithSeeThroughColour(canvas_);
@@ -23,7 +25,8 @@ void TFeedbackBox::Draw(const DibSection& picture)
     Invalidate();
 }
 
-// Nearest-neighbour scaling keeps the see-through colour exact at every dpi.
+// The keyed canvas at the size shown: as it is at 96 dpi, and scaled nearest-neighbour, which
+// keeps the see-through colour exact, only should the sharp picture be missing.
 void TFeedbackBox::Rebuild(int width, int height) const
 {
     shown_ = DibSection(width, height);
@@ -41,6 +44,10 @@ void TFeedbackBox::Paint(HDC dc, const RECT& rect) const
         return;
     const int width = rect.right - rect.left;
     const int height = rect.bottom - rect.top;
+    if (const DibSection& sharp = sharp_->At(appearance().scale().dpi(), width, height)) {
+        DrawBlended(dc, rect, sharp);
+        return;
+    }
     if (shown_.width() != width || shown_.height() != height)
         Rebuild(width, height);
     DrawBlended(dc, rect, shown_);

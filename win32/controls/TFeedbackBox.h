@@ -3,6 +3,7 @@
 #include "Dib.h"
 #include "GraphicControl.h"
 #include "Pixels.h"
+#include "SharpPicture.h"
 
 namespace win {
 
@@ -15,8 +16,10 @@ public:
     using GraphicControl::GraphicControl;
 
     void Clear();
-    // Draws `picture` with its top-left corner at the box's.
-    void Draw(const DibSection& picture);
+    // Draws `picture` with its top-left corner at the box's. Above 96 dpi the box shows
+    // `sharp` instead, the picture's larger version red on alpha in the box's size (the
+    // caller keeps it alive while it is shown).
+    void Draw(const DibSection& picture, const SharpPicture& sharp);
     bool Empty() const { return canvas_.empty(); }
 
     void Paint(HDC dc, const RECT& rect) const override;
@@ -27,6 +30,7 @@ private:
     resources::Pixels canvas_; // bounds' size at 96 dpi
     resources::Pixels keyed_;  // the canvas with its see-through colour cleared
     mutable DibSection shown_; // keyed_ at the current size
+    const SharpPicture* sharp_ = nullptr;
 };
 
 } // namespace win

@@ -2,6 +2,7 @@
 
 #include "Dib.h"
 #include "GraphicControl.h"
+#include "SharpPicture.h"
 
 namespace win {
 
@@ -12,8 +13,9 @@ class TMarkStrip : public GraphicControl
 public:
     using GraphicControl::GraphicControl;
 
-    // Shows `count` copies of `mark` (the caller keeps it alive while it is shown).
-    void SetMarks(int count, const DibSection& mark);
+    // Shows `count` copies of `mark`, and above 96 dpi of `sharp`, its larger version (the
+    // caller keeps both alive while they are shown).
+    void SetMarks(int count, const DibSection& mark, const SharpPicture& sharp);
     int Count() const { return count_; }
 
     void Paint(HDC dc, const RECT& rect) const override;
@@ -21,6 +23,7 @@ public:
 private:
     int count_ = 0;
     const DibSection* mark_ = nullptr;
+    const SharpPicture* sharp_ = nullptr;
     mutable DibSection scaled_;
 };
 

@@ -86,10 +86,14 @@ void TSpeedButton::PaintClient(HDC dc, const RECT& client) const
     const int left = (width - (glyphWidth + spacing + text.right)) / 2 + shift;
 
     if (glyph_) {
-        if (scaledGlyph_.width() != glyphWidth || scaledGlyph_.height() != glyphHeight)
+        const DibSection* sharp =
+            sharpGlyph_ ? &sharpGlyph_->At(scale.dpi(), glyphWidth, glyphHeight) : nullptr;
+        if ((!sharp || !*sharp) &&
+            (scaledGlyph_.width() != glyphWidth || scaledGlyph_.height() != glyphHeight))
             scaledGlyph_ = ScaledPremultiplied(glyph_, glyphWidth, glyphHeight);
         const int top = (height - glyphHeight) / 2 + shift;
-        DrawBlended(dc, {left, top, left + glyphWidth, top + glyphHeight}, scaledGlyph_);
+        DrawBlended(dc, {left, top, left + glyphWidth, top + glyphHeight},
+                    sharp && *sharp ? *sharp : scaledGlyph_);
     }
     const int textLeft = left + glyphWidth + spacing;
     const int textTop = (height - text.bottom) / 2 + shift;

@@ -2,8 +2,10 @@
 
 #include "Control.h"
 #include "Dib.h"
+#include "SharpPicture.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace win {
@@ -19,6 +21,8 @@ public:
     const std::wstring& Caption() const { return caption_; }
     // A picture with straight alpha, shown at its size times the dpi scale.
     void SetGlyph(DibSection glyph);
+    // The glyph above 96 dpi: the picture drawn for the dpi.
+    void SetSharpGlyph(SharpPicture sharp) { sharpGlyph_.emplace(std::move(sharp)); }
 
     std::function<void()> OnClick;
 
@@ -34,6 +38,7 @@ private:
     std::wstring caption_;
     DibSection glyph_;
     mutable DibSection scaledGlyph_;
+    std::optional<SharpPicture> sharpGlyph_;
     bool hot_ = false;
     bool pressed_ = false;
     bool mouseDown_ = false;

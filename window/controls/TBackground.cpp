@@ -22,8 +22,8 @@ void TBackground::Rescale()
         scaled_ = QPixmap();
         return;
     }
-    scaled_ = QPixmap::fromImage(
-        source.scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    scaled_ =
+        QPixmap::fromImage(source.scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     update();
 }
 
@@ -37,6 +37,13 @@ void TBackground::resizeEvent(QResizeEvent*)
 void TBackground::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
+    if (sharp_) {
+        const QImage& sharp = sharp_->At(size(), devicePixelRatioF());
+        if (!sharp.isNull()) {
+            painter.drawImage(0, 0, sharp);
+            return;
+        }
+    }
     if (scaled_.isNull())
         painter.fillRect(rect(), palette().color(QPalette::Window));
     else

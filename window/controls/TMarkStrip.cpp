@@ -21,8 +21,10 @@ void TMarkStrip::paintEvent(QPaintEvent*)
 {
     if (mark_.isNull())
         return;
+    const QImage& sharp = sharp_.At(mark_.size(), devicePixelRatioF());
+    const QImage& mark = sharp.isNull() ? mark_ : sharp;
     QPainter painter(this);
     const int visible = practice::VisibleMarks(count_, width());
     for (int k = 1; k <= visible; ++k)
-        painter.drawImage(MarkPlace(k), mark_);
+        painter.drawImage(MarkPlace(k), mark);
 }

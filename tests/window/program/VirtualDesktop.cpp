@@ -1,9 +1,11 @@
 #include "VirtualDesktop.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QTest>
 
 namespace {
 
@@ -81,12 +83,55 @@ bool VirtualDesktop::Run(const QString& program, const QStringList& arguments, Q
     return tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0;
 }
 
+bool VirtualDesktop::StartShown(QProcess& program, const QString& path, QProcessEnvironment env,
+                                QString& window, WindowPlace& place, QString& why, int timeoutMs)
+{
+    env.remove("QT_QPA_PLATFORM");
+    env.insert("DISPLAY", display_);
+    program.setProcessEnvironment(env);
+    program.setProcessChannelMode(QProcess::MergedChannels);
+    program.start(path, {});
+    const QString pid = QString::number(program.processId());
+    const bool shown = QTest::qWaitFor(
+        [&] {
+            QString found;
+            if (program.state() != QProcess::Running ||
+                !Run("xdotool", {"search", "--onlyvisible", "--pid", pid}, &found))
+                return false;
+            window = found.split('\n', Qt::SkipEmptyParts).value(0);
+            QString info;
+            Run("xwininfo", {"-id", window}, &info);
+            place = ParseWindowInfo(info);
+            return place.viewable;
+        },
+        timeoutMs);
+    if (!shown)
+        why = "no window of the program was shown: " + QString::fromLocal8Bit(program.readAll());
+    return shown;
+}
+
 QImage VirtualDesktop::Screenshot(const QString& path)
 {
     QDir().mkpath(QFileInfo(path).path());
     if (!Run("import", {"-window", "root", path}))
         return {};
     return QImage(path).convertToFormat(QImage::Format_RGB32);
+}
+
+QImage VirtualDesktop::SteadyScreenshot(const QString& path, const QRect& client,
+                                        const std::function<bool(const QImage&)>& ready)
+{
+    QImage previous;
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 5000) {
+        const QImage shown = Screenshot(path).copy(client);
+        if (ready(shown) && shown == previous)
+            return shown;
+        previous = shown;
+        QTest::qWait(50);
+    }
+    return previous;
 }
 
 WindowPlace ParseWindowInfo(const QString& xwininfo)

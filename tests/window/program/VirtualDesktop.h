@@ -6,6 +6,10 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <functional>
+
+struct WindowPlace;
+
 // The tests' private desktop (tests/common/virtual-desktop: Xvfb with openbox managing
 // it), started for the test and stopped with it.
 class VirtualDesktop
@@ -27,8 +31,17 @@ public:
 
     // Runs an X client tool on this display, bounded; false when it fails or hangs.
     bool Run(const QString& program, const QStringList& arguments, QString* output = nullptr);
+    // Starts `path` in `program` on this display, on the platform Qt chooses, with `env`
+    // otherwise, and waits (bounded) until it shows a window: gives the window's id and
+    // place, or false saying why (with the program's output) when it ends or shows none.
+    bool StartShown(QProcess& program, const QString& path, QProcessEnvironment env,
+                    QString& window, WindowPlace& place, QString& why, int timeoutMs);
     // The whole screen, also saved as `path` for a person to look at.
     QImage Screenshot(const QString& path);
+    // The `client` part of the screen once it is `ready` and has stopped changing, or the
+    // last one taken after five seconds; the whole screen is saved as `path`.
+    QImage SteadyScreenshot(const QString& path, const QRect& client,
+                            const std::function<bool(const QImage&)>& ready);
 
 private:
     QProcessEnvironment Environment() const;

@@ -136,29 +136,8 @@ void TestProgram::initTestCase()
 
 bool TestProgram::StartProgram(QString& why)
 {
-    QProcessEnvironment env = sound_.ClientEnvironment();
-    env.remove("QT_QPA_PLATFORM");
-    env.insert("DISPLAY", desktop_.Display());
-    program_.setProcessEnvironment(env);
-    program_.setProcessChannelMode(QProcess::MergedChannels);
-    program_.start(TOLVI_PROGRAM, {});
-    const QString pid = QString::number(program_.processId());
-    const bool shown = QTest::qWaitFor(
-        [&] {
-            QString found;
-            if (program_.state() != QProcess::Running ||
-                !desktop_.Run("xdotool", {"search", "--onlyvisible", "--pid", pid}, &found))
-                return false;
-            window_ = found.split('\n', Qt::SkipEmptyParts).value(0);
-            QString info;
-            desktop_.Run("xwininfo", {"-id", window_}, &info);
-            place_ = ParseWindowInfo(info);
-            return place_.viewable;
-        },
-        startTimeoutMs);
-    if (!shown)
-        why = "no window of the program was shown: " + ProgramOutput();
-    return shown;
+    return desktop_.StartShown(program_, TOLVI_PROGRAM, sound_.ClientEnvironment(), window_, place_,
+                               why, startTimeoutMs);
 }
 
 void TestProgram::cleanupTestCase()
@@ -188,18 +167,8 @@ QImage TestProgram::Screen(const QString& name, const QImage& before)
         return before.isNull() ? Count(client, answerLabel, IsDark) > 50
                                : Differences(before, client, answerLabel) > 50;
     };
-    const QString path = QStringLiteral(TOLVI_SCREENS_DIR "/%1.png").arg(name);
-    QImage previous;
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < 5000) {
-        const QImage client = desktop_.Screenshot(path).copy(place_.client);
-        if (ready(client) && client == previous)
-            return client;
-        previous = client;
-        QTest::qWait(50);
-    }
-    return previous;
+    return desktop_.SteadyScreenshot(QStringLiteral(TOLVI_SCREENS_DIR "/%1.png").arg(name),
+                                     place_.client, ready);
 }
 
 void TestProgram::windowIsShownWithItsSizeAndTitle()
