@@ -102,6 +102,9 @@ void TestGroupFrameStyle::drawsWhatFusionDraws()
     // The title and check box above it, and the frame's sides and bottom, are Fusion's.
     const int above = qMin(FrameTop(ours), FrameTop(fusion));
     QCOMPARE(ours.copy(0, 0, ours.width(), above), fusion.copy(0, 0, ours.width(), above));
+    // Where Fusion puts the frame there too (Qt 6.4), every pixel is Fusion's.
+    if (FrameTop(fusion) == FrameTop(ours))
+        QCOMPARE(ours, fusion);
     const int sides = ours.height() / 2;
     QCOMPARE(ours.copy(0, sides, ours.width(), ours.height() - sides),
              fusion.copy(0, sides, ours.width(), ours.height() - sides));
