@@ -14,7 +14,7 @@ namespace {
 
 const char* const fusionFrame = ":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png";
 
-// Fusion's gap between the top of the box and its frame.
+// The gap between the top of the box, or its title, and its frame, as Fusion left it on Qt 6.4.
 constexpr int frameTopMargin = 3;
 
 QPixmap ReadFrame()
@@ -49,11 +49,16 @@ void GroupFrameStyle::drawPrimitive(PrimitiveElement element, const QStyleOption
         QProxyStyle::drawPrimitive(element, option, painter, widget);
         return;
     }
-    // As Fusion places it: below the title and check box, or just below the top without.
+    // Below the title and check box, or just below the top without, counted from the box's
+    // own top: Fusion hands the whole box on Qt 6.4 but only the part below the title on
+    // later Qt, and places the frame there a few pixels higher.
     const auto* box = qobject_cast<const QGroupBox*>(widget);
     const bool bare = box && !box->isCheckable() && box->title().isEmpty();
-    const int top =
-        frameTopMargin +
-        (bare ? 0 : qMax(pixelMetric(PM_ExclusiveIndicatorHeight), option->fontMetrics.height()));
-    qDrawBorderPixmap(painter, option->rect.adjusted(0, top, 0, 0), QMargins(6, 6, 6, 6), frame_);
+    QRect frame = option->rect;
+    if (box)
+        frame.setTop(box->rect().top());
+    frame.setTop(
+        frame.top() + frameTopMargin +
+        (bare ? 0 : qMax(pixelMetric(PM_ExclusiveIndicatorHeight), option->fontMetrics.height())));
+    qDrawBorderPixmap(painter, frame, QMargins(6, 6, 6, 6), frame_);
 }

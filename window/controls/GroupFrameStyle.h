@@ -8,7 +8,7 @@ class QObject;
 // Fusion draws a group box's frame from a picture of Qt's that it loads by file name, and
 // for that Qt loads every image plugin to ask whether it reads PNG, which then stay resident
 // (0.15 to 0.2 MiB). This style draws the same frame from the same picture, read as the PNG
-// it is, and leaves everything else to Fusion.
+// it is, where Qt 6.4's Fusion puts it on every Qt, and leaves everything else to Fusion.
 class GroupFrameStyle : public QProxyStyle
 {
     Q_OBJECT

@@ -19,6 +19,16 @@ bool ImagePluginLoaded()
     return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("/imageformats/");
 }
 
+// The first row that the frame's top line darkens, down the middle of the box.
+int FrameTop(const QImage& shown)
+{
+    const int x = shown.width() / 2;
+    for (int y = 1; y < shown.height(); ++y)
+        if (qGray(shown.pixel(x, y)) < qGray(shown.pixel(x, 0)) - 10)
+            return y;
+    return -1;
+}
+
 } // namespace
 
 class TestGroupFrameStyle : public QObject
@@ -29,6 +39,7 @@ private slots:
     // First: once Fusion itself has drawn a frame, the plugins are loaded anyway.
     void drawsTheFrameWithoutImagePlugins();
     void drawsWhatFusionDraws_data();
+    // Fusion's frame, title and check box, with the frame where Qt 6.4 puts it.
     void drawsWhatFusionDraws();
     void leavesOtherStylesAlone();
 
@@ -76,8 +87,27 @@ void TestGroupFrameStyle::drawsWhatFusionDraws()
     QGroupBox byStyle(title);
     for (QGroupBox* box : {&byFusion, &byStyle})
         box->setCheckable(checkable);
-    byStyle.setStyle(GroupFrameStyle::ForApplicationStyle(&owner_));
-    QCOMPARE(Shown(byStyle), Shown(byFusion));
+    GroupFrameStyle* style = GroupFrameStyle::ForApplicationStyle(&owner_);
+    byStyle.setStyle(style);
+    const QImage fusion = Shown(byFusion);
+    const QImage ours = Shown(byStyle);
+
+    // The frame's line, its picture's second row, 3 px below the top, the title or the check
+    // box, as on Qt 6.4 (later Fusion puts it a few pixels higher).
+    const int below = title.isEmpty() && !checkable
+                          ? 0
+                          : qMax(style->pixelMetric(QStyle::PM_ExclusiveIndicatorHeight),
+                                 byStyle.fontMetrics().height());
+    QCOMPARE(FrameTop(ours), 3 + below + 1);
+    // The title and check box above it, and the frame's sides and bottom, are Fusion's.
+    const int above = qMin(FrameTop(ours), FrameTop(fusion));
+    QCOMPARE(ours.copy(0, 0, ours.width(), above), fusion.copy(0, 0, ours.width(), above));
+    // Where Fusion puts the frame there too (Qt 6.4), every pixel is Fusion's.
+    if (FrameTop(fusion) == FrameTop(ours))
+        QCOMPARE(ours, fusion);
+    const int sides = ours.height() / 2;
+    QCOMPARE(ours.copy(0, sides, ours.width(), ours.height() - sides),
+             fusion.copy(0, sides, ours.width(), ours.height() - sides));
 }
 
 void TestGroupFrameStyle::leavesOtherStylesAlone()

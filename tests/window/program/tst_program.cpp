@@ -286,7 +286,8 @@ void TestProgram::closingTheWindowEndsTheProgram()
     QVERIFY(desktop_.Run("xdotool", {"key", "--clearmodifiers", "alt+F4"}));
     QElapsedTimer clock;
     clock.start();
-    QVERIFY2(program_.waitForFinished(exitTimeoutMs), "the program did not end");
+    QVERIFY2(program_.waitForFinished(exitTimeoutMs),
+             qPrintable("the program did not end: " + ProgramOutput()));
     qInfo("the program ended %lld ms after the window was closed", clock.elapsed());
     const QString output = ProgramOutput();
     QVERIFY2(program_.exitStatus() == QProcess::NormalExit, qPrintable(output));
