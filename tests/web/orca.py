@@ -15,7 +15,8 @@ import time
 
 from engines import VirtualDisplay
 
-SPEECH = re.compile(r"SPEECH OUTPUT: '(.*)'\s*\{")
+# Orca's say-all writes its lines without the voice that follows the others.
+SPEECH = re.compile(r"SPEECH OUTPUT: '(.*)'\s*(\{.*\})?\s*$")
 START_SECONDS = 60
 
 
@@ -143,6 +144,8 @@ class OrcaSession:
         except (OSError, ValueError):
             pass
         self.display.stop()
+        if os.environ.get("TOLVI_ORCA_LOG"):  # Orca's whole debug log, to look into
+            shutil.copy(self.log, os.environ["TOLVI_ORCA_LOG"])
         shutil.rmtree(self.home, ignore_errors=True)
 
     def read_log(self):
@@ -214,6 +217,10 @@ def browser_command(engine, profile, url):
                    "--window-position=0,0", "--window-size=1280,1024", url]
         if os.geteuid() == 0:
             command.insert(1, "--no-sandbox")
+        # An English browser offers to translate the Chinese page, in a bar of its own.
+        os.makedirs(os.path.join(profile, "Default"))
+        with open(os.path.join(profile, "Default", "Preferences"), "w") as prefs:
+            json.dump({"translate": {"enabled": False}}, prefs)
         return command
     if engine == "firefox":
         with open(os.path.join(profile, "user.js"), "w") as prefs:
