@@ -149,7 +149,7 @@ void TFrmmath::HideMenu()
 
 void TFrmmath::MenuGone()
 {
-    if (!MenuHasFocus())
+    if (menuOpener_.isUndefined()) // not opened again meanwhile
         pm1.set("hidden", true);
 }
 

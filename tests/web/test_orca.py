@@ -25,7 +25,12 @@ TRANSCRIPT = os.environ.get("TOLVI_TRANSCRIPT", "")
 TITLE = "少儿数学软件"
 STEP_SECONDS = 20
 QUIET_SECONDS = 1.0
+ANSWER = r"^\d+\.?$"  # an answer as Orca names it, with or without a full stop
 QUESTION = r"(\d+) 加 (\d+) 等于几？上面 \1 个灯泡，下面 \2 个灯泡。"
+
+
+def said(number, spoken):
+    return any(line.rstrip(".") == number for line in spoken)
 
 
 class SiteWithoutManifest(QuietHandler):
@@ -130,7 +135,7 @@ class Orca(unittest.TestCase):
         # answer with the number it shows.
         listed, spoken = self.step("Tab", QUESTION + r"选项：((\d+、){5}\d+)。", "the choices")
         choices = listed.group(3).split("、") if listed else []
-        if choices and choices[0] not in spoken:
+        if choices and not said(choices[0], spoken):
             self.failures.append("the first answer %s not in %r" % (choices[0], spoken))
 
         # Each answer's number as it is reached, and picks with their outcomes: the first
@@ -139,8 +144,8 @@ class Orca(unittest.TestCase):
         for i in range(len(choices) or 3):
             number = choices[i] if choices else None
             if i > 0:
-                _, spoken = self.step("Down", r"^\d+$", "the next answer")
-                if number and number not in spoken:
+                _, spoken = self.step("Down", ANSWER, "the next answer")
+                if number and not said(number, spoken):
                     self.failures.append("answer %d: %s not in %r" % (i, number, spoken))
             if number is None:
                 self.step("space", r"^\d+，[对错]", "an outcome")
@@ -153,14 +158,16 @@ class Orca(unittest.TestCase):
         for key in ("shift+F10", "Menu"):
             _, spoken = self.step(key, r"桌面快捷|永在最前", "the program's menu")
             self.never(spoken, r"[A-Za-z]{4,}", "a browser's own menu")
-            _, spoken = self.step("Escape", r"^\d+$", "the answer, after Escape")
+            _, spoken = self.step("Escape", ANSWER, "the answer, after Escape")
 
-        # 桌面快捷 and its notice, read whole; Escape closes it.
+        # 桌面快捷 and its notice; Escape closes it.
         self.step("Menu", r"桌面快捷|永在最前", "the program's menu")
         self.step("End", r"^桌面快捷", "桌面快捷")
-        _, spoken = self.step("Return", r"提示", "the notice's title")
-        if not any("添加到主屏幕" in line or "安装" in line for line in spoken):
-            self.failures.append("the notice's text not in %r" % spoken)
+        # Chromium reads the notice whole; Orca in Firefox names only its focused button.
+        if ENGINE == "chromium":
+            _, spoken = self.step("Return", r"^提示 对话框 .*添加到主屏幕", "the notice")
+        else:
+            self.step("Return", r"^确定 按钮", "the notice's button")
         # Closing it is not heard in Chromium: it takes its focused button away together.
         self.step("Escape", None, "")
 
