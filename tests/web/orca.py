@@ -14,22 +14,11 @@ import tempfile
 import time
 
 from engines import VirtualDisplay
+from test_engines import wait
 
 # Orca's say-all writes its lines without the voice that follows the others.
 SPEECH = re.compile(r"SPEECH OUTPUT: '(.*)'\s*(\{.*\})?\s*$")
 START_SECONDS = 60
-
-
-def wait(condition, seconds, what):
-    """Polls `condition` until it returns something true; fails saying `what` after `seconds`."""
-    end = time.monotonic() + seconds
-    while True:
-        value = condition()
-        if value:
-            return value
-        if time.monotonic() > end:
-            raise AssertionError("waited %d s for %s" % (seconds, what))
-        time.sleep(0.1)
 
 
 def stop_group(process, seconds=5):

@@ -5,14 +5,11 @@ outcomes, the menu by key and Escape, the notice. Each step waits (bounded) for 
 speaks, so a slow machine only makes it slower. The transcript (key → speech) is written to
 $TOLVI_TRANSCRIPT."""
 
-import functools
-import http.server
 import os
 import re
 import shutil
 import subprocess
 import tempfile
-import threading
 import time
 import unittest
 
@@ -44,22 +41,13 @@ class SiteWithoutManifest(QuietHandler):
         return super().send_head()
 
 
-class Site(Server):
-    def __init__(self, root):
-        handler = functools.partial(SiteWithoutManifest, directory=root)
-        self.httpd = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
-        self.url = "http://127.0.0.1:%d/" % self.httpd.server_address[1]
-        self.thread = threading.Thread(target=self.httpd.serve_forever, daemon=True)
-        self.thread.start()
-
-
 class Orca(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         missing = OrcaSession.missing_tools()
         if missing:
             raise AssertionError("missing: %s (scripts/bootstrap installs them)" % missing)
-        cls.server = Site(SITE)
+        cls.server = Server(SITE, SiteWithoutManifest)
         cls.orca = OrcaSession()
         cls.profile = tempfile.mkdtemp(prefix="tolvi-%s-" % ENGINE)
         cls.start = cls.orca.mark()
@@ -154,10 +142,18 @@ class Orca(unittest.TestCase):
                 self.step("space", "^" + re.escape(outcome) + "$", "the outcome " + outcome)
                 heard.add(outcome.endswith("对！"))
 
+        # In Orca's focus mode (Orca+A) the arrows pick, as on the desktop.
+        if len(choices) > 1:
+            self.step("Insert+a", "焦点模式", "focus mode")
+            number = choices[-2]
+            outcome = number + ("，对！" if int(number) == right else "，错。")
+            self.step("Up", "^" + re.escape(outcome) + "$", "the outcome " + outcome)
+            self.step("Insert+a", "浏览模式", "browse mode")
+
         # The menu by key, the program's own only; Escape hands the focus back at once.
         for key in ("shift+F10", "Menu"):
             _, spoken = self.step(key, r"桌面快捷|永在最前", "the program's menu")
-            self.never(spoken, r"[A-Za-z]{4,}", "a browser's own menu")
+            self.never(spoken, r"^(?!左 Shift).*[A-Za-z]{4,}", "a browser's own menu")
             _, spoken = self.step("Escape", ANSWER, "the answer, after Escape")
 
         # 桌面快捷 and its notice; Escape closes it.

@@ -72,8 +72,8 @@ class QuietHandler(http.server.SimpleHTTPRequestHandler):
 class Server:
     """python3 -m http.server's handler on a free port, in a thread."""
 
-    def __init__(self, root):
-        handler = functools.partial(QuietHandler, directory=root)
+    def __init__(self, root, handler=QuietHandler):
+        handler = functools.partial(handler, directory=root)
         self.httpd = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
         self.url = "http://127.0.0.1:%d/" % self.httpd.server_address[1]
         self.thread = threading.Thread(target=self.httpd.serve_forever, daemon=True)
