@@ -50,7 +50,6 @@ class Orca(unittest.TestCase):
         cls.server = Server(SITE, SiteWithoutManifest)
         cls.orca = OrcaSession()
         cls.profile = tempfile.mkdtemp(prefix="tolvi-%s-" % ENGINE)
-        cls.start = cls.orca.mark()
         cls.browser = cls.orca.helper(browser_command(ENGINE, cls.profile, cls.server.url),
                                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         cls.transcript = []
@@ -105,7 +104,8 @@ class Orca(unittest.TestCase):
             ["xdotool", "search", "--onlyvisible", "--name", TITLE], env=self.orca.env,
             capture_output=True).stdout.strip(), 60, "the browser's window")
 
-        # The load: the page's focused control, once the page is ready.
+        # The load: Orca reads the page by itself from the top (its say-all), the checked
+        # operation, which has the focus, among the rest.
         self.step(None, r"^加\(\+\)", "the checked operation on load")
 
         # The range box is a spin button that Up and Down step.
