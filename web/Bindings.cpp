@@ -66,6 +66,18 @@ void dispatch(int event, val argument)
         return form->AppInstalled();
     case Event::CloseNotice:
         return form->CloseNotice();
+    case Event::RangeKeyDown:
+        return form->RangeKeyDown(argument);
+    case Event::AnswersFocused:
+        return form->AnswersFocused(argument);
+    case Event::AnswersLeft:
+        return form->AnswersLeft(argument);
+    case Event::MenuContextMenu:
+        return argument.call<void>("preventDefault");
+    case Event::PageLoaded:
+        return form->PageLoaded();
+    case Event::MenuGone:
+        return form->MenuGone();
     }
 }
 

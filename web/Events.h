@@ -34,6 +34,12 @@ enum class Event
     InstallChoice,
     AppInstalled,
     CloseNotice,
+    RangeKeyDown,
+    AnswersFocused,
+    AnswersLeft,
+    MenuContextMenu,
+    PageLoaded,
+    MenuGone,
 };
 
 // A JavaScript function that hands `event` to the window with its one argument (the DOM

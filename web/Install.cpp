@@ -57,6 +57,9 @@ void TFrmmath::ShowNotice(const desktop::Notice& notice)
     SetText(noticeText_, notice.text);
     SetAttribute(notice_, "data-icon",
                  notice.icon == desktop::NoticeIcon::Warning ? "warning" : "information");
+    // The page behind a modal notice is out of screen readers' reach, and the live region's
+    // last sentence would be read again as new once the notice closes.
+    SetText(spoken_, "");
     if (!notice_["open"].as<bool>())
         notice_.call<void>("showModal");
 }

@@ -13,6 +13,7 @@ using namespace web;
 namespace {
 
 constexpr int LongPressMs = 600;
+constexpr int MenuGoneMs = 100;
 
 } // namespace
 
@@ -32,6 +33,9 @@ void TFrmmath::CreatePopupMenu()
     SetText(N3, MenuText(layout::N3Caption));
     On(N1, "click", Event::N1Click);
     On(N3, "click", Event::N3Click);
+    // Firefox follows a menu key whose keydown was taken with a contextmenu event on what
+    // then has the focus, the menu: no browser menu opens over it.
+    On(pm1, "contextmenu", Event::MenuContextMenu);
 }
 
 bool TFrmmath::OpensMenu(val event)
@@ -73,11 +77,9 @@ bool TFrmmath::MenuKeyDown(const std::string& key)
 
 bool TFrmmath::ShowMenuFromFocus()
 {
-    // From the keyboard, the menu belongs to the operations and the answers, as a click on
-    // the answers or the picture opens it; elsewhere the browser's own menu stays.
+    // From the keyboard, the menu opens from any control of the form, as a desktop window's.
     val focused = window_["document"]["activeElement"];
-    if (focused.isNull() ||
-        !(operations_.call<bool>("contains", focused) || rg3.call<bool>("contains", focused)))
+    if (focused.isNull() || !form_.call<bool>("contains", focused))
         return false;
     val box = focused.call<val>("getBoundingClientRect");
     ShowMenuAt(box["left"].as<double>(), box["bottom"].as<double>());
@@ -113,7 +115,7 @@ void TFrmmath::LongPressFired(val touch)
 void TFrmmath::ShowMenuAt(double clientX, double clientY)
 {
     longPress_ = val::undefined();
-    if (pm1["hidden"].as<bool>())
+    if (!MenuHasFocus())
         menuOpener_ = window_["document"]["activeElement"];
     val box = form_.call<val>("getBoundingClientRect");
     const double scale = Scale();
@@ -132,11 +134,28 @@ void TFrmmath::ShowMenuAt(double clientX, double clientY)
 void TFrmmath::HideMenu()
 {
     // Focus goes back to where the menu was opened from, as a desktop menu hands it back.
-    const bool focusInMenu = pm1.call<bool>("contains", window_["document"]["activeElement"]);
-    pm1.set("hidden", true);
-    if (focusInMenu && !menuOpener_.isNull() && !menuOpener_.isUndefined())
+    // The menu goes a moment later: Chromium would tell a screen reader of its focused item
+    // going before the focus handed back, and Orca would then not say where the focus is.
+    if (MenuHasFocus() && !menuOpener_.isNull() && !menuOpener_.isUndefined()) {
         menuOpener_.call<void>("focus");
+        // (Every event has its argument: the timer gives none.)
+        val gone = Listener(Event::MenuGone).call<val>("bind", val::null(), val::null());
+        window_.call<void>("setTimeout", gone, MenuGoneMs);
+    } else {
+        pm1.set("hidden", true);
+    }
     menuOpener_ = val::undefined();
+}
+
+void TFrmmath::MenuGone()
+{
+    if (menuOpener_.isUndefined()) // not opened again meanwhile
+        pm1.set("hidden", true);
+}
+
+bool TFrmmath::MenuHasFocus() const
+{
+    return pm1.call<bool>("contains", window_["document"]["activeElement"]);
 }
 
 void TFrmmath::PointerDown(val event)

@@ -14,6 +14,7 @@
 #include "StoredResources.h"
 
 #include <algorithm>
+#include <vector>
 
 using namespace web;
 
@@ -66,6 +67,16 @@ TFrmmath::TFrmmath(val host) : host_(host), window_(Window())
     ListenTo(window_);
     On(window_, "beforeinstallprompt", Event::InstallPromptReady);
     On(window_, "appinstalled", Event::AppInstalled);
+    // Focused before the page has loaded, the checked operation goes unspoken (Orca in
+    // Chromium): it is focused once the page is ready.
+    if (Document()["readyState"].strictlyEquals(Utf8("complete")))
+        PageLoaded();
+    else
+        On(window_, "load", Event::PageLoaded);
+}
+
+void TFrmmath::PageLoaded()
+{
     RadioButtons[0].call<void>("focus");
 }
 
@@ -92,9 +103,14 @@ void TFrmmath::CreateTopBar()
     SetAttribute(SpinEdit1, "inputmode", "numeric");
     SetAttribute(SpinEdit1, "autocomplete", "off");
     SpinEdit1.set("maxLength", practice::RangeMaxLength);
-    SpinEdit1.set("value", Utf8(std::to_string(practice::DefaultRange)));
+    // A spin button, as the desktop's box is, that the arrow keys step.
+    SetAttribute(SpinEdit1, "role", "spinbutton");
+    SetAttribute(SpinEdit1, "aria-valuemin", std::to_string(practice::MinRange));
+    SetAttribute(SpinEdit1, "aria-valuemax", std::to_string(practice::MaxRange));
+    SetRange(practice::DefaultRange);
     Describe(SpinEdit1, accessible::RangeBox());
     On(SpinEdit1, "input", Event::SpinEdit1Change);
+    On(SpinEdit1, "keydown", Event::RangeKeyDown);
     On(SpinEdit1, "blur", Event::SpinEdit1Exit);
     stepUp_ = RangeStepperButton(practice::RangeUp);
 
@@ -195,6 +211,9 @@ void TFrmmath::CreateAnswerPanel()
         rg3Items[std::size_t(i)] = AnswerItem(i);
     On(rg3, "contextmenu", Event::PopupMenu);
     On(rg3, "touchstart", Event::LongPressStarted);
+    On(rg3, "focusin", Event::AnswersFocused);
+    On(rg3, "focusout", Event::AnswersLeft);
+    DescribeAnswers();
 
     pnl4 = Place(pnl3, "div", layout::pnl4, "panel");
     btn2 = Named(Place(pnl4, "button", layout::btn2, "ask"), "btn2");
@@ -218,8 +237,46 @@ val TFrmmath::AnswerItem(int index)
     SetAttribute(input, "type", "radio");
     input.set("name", Utf8("answer"));
     SetText(Append(label, "span"), layout::DesignChoices[std::size_t(index)]);
+    SetAttribute(input, "aria-label", layout::DesignChoices[std::size_t(index)]);
     On(input, "change", Event::rg3Click);
     return input;
+}
+
+// Each answer is named as it shows, at once: Chromium would otherwise tell a screen reader
+// the label's new text only after the focus event that still carries the old one.
+void TFrmmath::SetChoice(std::size_t index, std::string_view text)
+{
+    SetText(rg3Items[index]["nextSibling"], text);
+    SetAttribute(rg3Items[index], "aria-label", text);
+}
+
+// As on the desktop, entering the answers from elsewhere reads the question again with the
+// six choices: while the focus is elsewhere, each answer has them as its description, so
+// that the one the focus enters is read with them; moving among the answers drops them.
+void TFrmmath::DescribeAnswers()
+{
+    std::vector<std::string> choices;
+    for (const val& item : rg3Items)
+        choices.push_back(item.call<std::string>("getAttribute", Utf8("aria-label")));
+    const std::string spoken = accessible::SpokenAnswers(asked_, choices);
+    for (val item : rg3Items)
+        SetAttribute(item, "aria-description", spoken);
+}
+
+void TFrmmath::AnswersFocused(val event)
+{
+    val from = event["relatedTarget"];
+    const bool entering = from.isNull() || !rg3.call<bool>("contains", from);
+    for (const val& item : rg3Items)
+        if (!entering || !item.strictlyEquals(event["target"]))
+            item.call<void>("removeAttribute", Utf8("aria-description"));
+}
+
+void TFrmmath::AnswersLeft(val event)
+{
+    val to = event["relatedTarget"];
+    if (to.isNull() || !rg3.call<bool>("contains", to))
+        DescribeAnswers();
 }
 
 bool TFrmmath::FormCreate()
@@ -327,22 +384,38 @@ void TFrmmath::SpinEdit1Change()
     kept.resize(std::min<std::size_t>(kept.size(), practice::RangeMaxLength));
     if (kept != typed)
         SpinEdit1.set("value", kept);
+    SetAttribute(SpinEdit1, "aria-valuenow", std::to_string(practice::RangeFromText(kept)));
+}
+
+void TFrmmath::SetRange(std::int32_t range)
+{
+    SpinEdit1.set("value", Utf8(std::to_string(range)));
+    SetAttribute(SpinEdit1, "aria-valuenow", std::to_string(range));
 }
 
 void TFrmmath::SpinEdit1Exit()
 {
     // Brought within the range once the box is left, as the desktop boxes do.
-    const std::int32_t n = practice::RangeFromText(SpinEdit1["value"].as<std::u16string>());
-    SpinEdit1.set("value", Utf8(std::to_string(n)));
+    SetRange(practice::RangeFromText(SpinEdit1["value"].as<std::u16string>()));
 }
 
 void TFrmmath::RangeStepped(val event)
 {
     const bool up = event["currentTarget"].strictlyEquals(stepUp_);
-    const std::int32_t range =
+    SetRange(practice::SteppedRange(SpinEdit1["value"].as<std::u16string>(),
+                                    (up ? practice::RangeUp : practice::RangeDown).step));
+}
+
+void TFrmmath::RangeKeyDown(val event)
+{
+    // Up and Down step the box as its steppers do, as on the desktops.
+    const std::string key = event["key"].as<std::string>();
+    if (key != "ArrowUp" && key != "ArrowDown")
+        return;
+    event.call<void>("preventDefault");
+    SetRange(
         practice::SteppedRange(SpinEdit1["value"].as<std::u16string>(),
-                               (up ? practice::RangeUp : practice::RangeDown).step);
-    SpinEdit1.set("value", Utf8(std::to_string(range)));
+                               (key == "ArrowUp" ? practice::RangeUp : practice::RangeDown).step));
 }
 
 void TFrmmath::RadioButton1Click(val Sender)
@@ -377,12 +450,15 @@ void TFrmmath::ShowQuestion(const practice::Question& question)
     SetNumber(lbl1, Part::LeftOperand, question.left);
     SetNumber(lbl3, Part::RightOperand, question.right);
     SetNumber(lbl5, Part::Shown, question.shown);
-    SpinEdit1.set("value", Utf8(std::to_string(question.range)));
+    SetRange(question.range);
     for (std::size_t i = 0; i < rg3Items.size(); ++i) {
         rg3Items[i].set("checked", false);
-        SetText(rg3Items[i]["nextSibling"], question.choices[i]);
+        SetChoice(i, question.choices[i]);
     }
-    SetText(spoken_, accessible::SpokenQuestion(Shown(question)));
+    asked_ = Shown(question);
+    if (!rg3.call<bool>("contains", window_["document"]["activeElement"]))
+        DescribeAnswers();
+    SetText(spoken_, accessible::SpokenQuestion(asked_));
 }
 
 void TFrmmath::rg3Click()
@@ -407,7 +483,8 @@ void TFrmmath::ShowPick(const practice::PickOutcome& outcome)
 void TFrmmath::KeyDown(val event)
 {
     const std::string key = event["key"].as<std::string>();
-    const bool menuShown = !pm1["hidden"].as<bool>();
+    // Open from when it is shown until it is closed, while it lingers a moment.
+    const bool menuShown = !pm1["hidden"].as<bool>() && !menuOpener_.isUndefined();
     if (menuShown ? MenuKeyDown(key) : OpensMenu(event) && ShowMenuFromFocus()) {
         event.call<void>("preventDefault");
     } else if (key == "Enter" && !menuShown && !notice_["open"].as<bool>()) {

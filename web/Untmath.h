@@ -67,6 +67,10 @@ public:
     // The page's own events, which the desktop windows get from their systems.
     void KeyDown(val event);
     void RangeStepped(val event);
+    void RangeKeyDown(val event);
+    void AnswersFocused(val event);
+    void AnswersLeft(val event);
+    void PageLoaded();
     void UserGesture() { sound_.Unlock(); }
     void SoundDecoded(practice::Sound sound, val buffer) { sound_.Decoded(sound, buffer); }
     // The menu and its long press (web/Menu.cpp).
@@ -75,6 +79,7 @@ public:
     void LongPressStarted(val event);
     void LongPressEnded();
     void LongPressFired(val touch);
+    void MenuGone();
     // Always on top, as Picture-in-Picture (web/AlwaysOnTop.cpp).
     void AlwaysOnTopOpened(val window);
     void AlwaysOnTopClosed();
@@ -96,6 +101,9 @@ private:
     val RangeStepperButton(const practice::RangeStepper& stepper);
     val OperationButton(int tag);
     val AnswerItem(int index);
+    void SetChoice(std::size_t index, std::string_view text);
+    void DescribeAnswers();
+    void SetRange(std::int32_t range);
     void ListenTo(val window);
     void ShowQuestion(const practice::Question& question);
     void ShowPick(const practice::PickOutcome& outcome);
@@ -113,6 +121,7 @@ private:
     bool MenuKeyDown(const std::string& key);
     bool ShowMenuFromFocus();
     void HideMenu();
+    bool MenuHasFocus() const;
     void ShowNotice(const desktop::Notice& notice);
 
     val form_ = val::undefined();
@@ -137,6 +146,7 @@ private:
     std::string noSrcset_;
     val lightUrl_ = val::undefined(); // kept in JavaScript: each mark shows it
     val lightSrcset_ = val::undefined();
+    accessible::Screen asked_ = accessible::DesignScreen(); // read again with the choices
     bool installed_ = false;
     web::WebSound sound_;
 };

@@ -284,7 +284,7 @@ class Practice(EnginePage):
         self.assertEqual(self.driver.js("return [N1.textContent, N3.textContent]"),
                          ["永在最前", "桌面快捷"])
         self.driver.key("Escape")
-        self.assertTrue(self.driver.js("return pm1.hidden"))
+        wait(lambda: self.driver.js("return pm1.hidden"), 10, "the menu to close")
         self.driver.context_click("#rg3")
         self.driver.click("#N3")
         self.assertTrue(self.driver.js("return notice.open"))

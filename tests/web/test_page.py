@@ -72,8 +72,8 @@ class QuietHandler(http.server.SimpleHTTPRequestHandler):
 class Server:
     """python3 -m http.server's handler on a free port, in a thread."""
 
-    def __init__(self, root):
-        handler = functools.partial(QuietHandler, directory=root)
+    def __init__(self, root, handler=QuietHandler):
+        handler = functools.partial(handler, directory=root)
         self.httpd = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
         self.url = "http://127.0.0.1:%d/" % self.httpd.server_address[1]
         self.thread = threading.Thread(target=self.httpd.serve_forever, daemon=True)
@@ -351,7 +351,7 @@ class DesktopPage(Page):
         has_pip = self.js("return 'documentPictureInPicture' in window")
         self.assertEqual(self.by_id("N1").is_enabled(), has_pip)
         ActionChains(self.driver).send_keys(Keys.ESCAPE).perform()
-        self.assertFalse(menu.is_displayed())
+        self.wait_for("return pm1.hidden", 5)
 
         ActionChains(self.driver).context_click(self.by_id("rg3")).perform()
         self.by_id("N3").click()
@@ -514,8 +514,8 @@ class ScreenReaderPage(Page):
                     walk.append(self.focused())
                 self.assertEqual(walk, ["N3", "N1", "N3"] if has_pip else ["N3"] * 3)
                 ActionChains(self.driver).send_keys(Keys.ESCAPE).perform()
-                self.assertFalse(self.by_id("pm1").is_displayed())
-                self.assertEqual(self.focused(), before)  # and the choice is still unpicked
+                self.assertEqual(self.focused(), before)
+                self.wait_for("return pm1.hidden", 5)  # and the choice is still unpicked
                 self.assertFalse(self.js("return [...document.querySelectorAll('input')]"
                                          ".some(i => i.name === 'answer' && i.checked)"))
 
@@ -525,15 +525,52 @@ class ScreenReaderPage(Page):
         self.menu_key()
         ActionChains(self.driver).send_keys(Keys.END, Keys.ENTER).perform()
         self.assertTrue(self.by_id("notice").is_displayed())
-        self.assertFalse(self.by_id("pm1").is_displayed())
+        self.wait_for("return pm1.hidden", 5)
         ActionChains(self.driver).send_keys(Keys.ESCAPE).perform()
         self.assertEqual(self.focused(), "rg3:1")
         self.assertEqual(self.by_id("lbl5").text, shown)  # Enter on the menu asked nothing
 
-    def test_range_box_keeps_the_browsers_menu(self):
-        self.by_id("SpinEdit1").click()
-        self.shift_f10()
-        self.assertFalse(self.by_id("pm1").is_displayed())
+    def test_menu_from_the_range_box_and_the_question_button(self):
+        for where in ("SpinEdit1", "btn2"):
+            with self.subTest(where=where):
+                self.js("arguments[0].focus()", self.by_id(where))
+                self.shift_f10()
+                self.assertTrue(self.by_id("pm1").is_displayed())
+                ActionChains(self.driver).send_keys(Keys.ESCAPE).perform()
+                self.assertEqual(self.js("return document.activeElement.id"), where)
+
+    def test_range_box_is_a_spin_button_that_the_arrows_step(self):
+        box = self.by_id("SpinEdit1")
+        self.assertEqual([box.get_attribute(a) for a in
+                          ("role", "aria-valuemin", "aria-valuemax", "aria-valuenow")],
+                         ["spinbutton", "1", "1000", "5"])
+        walk = []
+        for typed, keys in (("5", [Keys.ARROW_UP, Keys.ARROW_UP, Keys.ARROW_DOWN]),
+                            ("1000", [Keys.ARROW_UP]), ("1", [Keys.ARROW_DOWN]),
+                            ("4000", [Keys.ARROW_DOWN])):
+            self.set_range(typed)
+            for key in keys:
+                box.send_keys(key)
+                walk.append((box.get_attribute("value"), box.get_attribute("aria-valuenow")))
+        self.assertEqual(walk, [("6", "6"), ("7", "7"), ("6", "6"), ("1000", "1000"),
+                                ("1", "1"), ("999", "999")])
+
+    def test_each_answer_is_named_with_its_number_when_asked(self):
+        for _ in range(3):
+            self.by_id("btn2").click()
+            names = self.js("return [...document.querySelectorAll('#rg3 input')]"
+                            ".map(i => [i.getAttribute('aria-label'), i.labels[0].textContent])")
+            self.assertEqual([shown for shown, _ in names], [text for _, text in names])
+        # The question and its choices go with the answers while the focus is elsewhere,
+        # and with the one it enters; moving among them drops them.
+        spoken = self.js("return SpinEdit1.focus(), [...document.querySelectorAll('#rg3 input')]"
+                         ".map(i => i.getAttribute('aria-description'))")
+        self.assertEqual(len(set(spoken)), 1)
+        self.assertIn("选项：" + "、".join(t for _, t in names) + "。", spoken[0])
+        self.js("document.querySelector('#rg3 input').focus()")
+        ActionChains(self.driver).send_keys(Keys.ARROW_DOWN).perform()
+        self.assertEqual(self.js("return [...document.querySelectorAll('#rg3 [aria-description]')]"
+                                 ".length"), 0)
 
 
 class TouchPage(Page):
