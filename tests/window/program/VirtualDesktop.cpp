@@ -7,6 +7,12 @@
 #include <QStandardPaths>
 #include <QTest>
 
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+
 namespace {
 
 constexpr int startTimeoutMs = 60000;
@@ -26,6 +32,24 @@ int Field(const QString& report, const QString& name)
                                      QRegularExpression::MultilineOption);
     const QRegularExpressionMatch match = pattern.match(report);
     return match.hasMatch() ? match.captured(1).toInt() : -1;
+}
+
+struct XcbDisconnect
+{
+    void operator()(xcb_connection_t* connection) const { xcb_disconnect(connection); }
+};
+
+// Replies and errors are malloc'ed by xcb.
+template <typename T> using XcbReply = std::unique_ptr<T, decltype(&std::free)>;
+
+xcb_window_t RootOf(xcb_connection_t* connection, int screen)
+{
+    xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(connection));
+    for (int i = 0; i < screen && screens.rem > 0; ++i)
+        xcb_screen_next(&screens);
+    if (screens.rem <= 0)
+        return XCB_WINDOW_NONE;
+    return screens.data->root;
 }
 
 } // namespace
@@ -81,6 +105,40 @@ bool VirtualDesktop::Run(const QString& program, const QStringList& arguments, Q
     if (output)
         *output = QString::fromUtf8(tool.readAllStandardOutput());
     return tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0;
+}
+
+// The EWMH close request, which openbox answers as it does a click on the close button:
+// with WM_DELETE_WINDOW. Unlike Alt+F4 it names the window, so it does not depend on which
+// window openbox believes has the focus when it reads the key.
+bool VirtualDesktop::RequestClose(const QString& window)
+{
+    bool isId = false;
+    const xcb_window_t id = window.toUInt(&isId);
+    int screen = 0;
+    const std::unique_ptr<xcb_connection_t, XcbDisconnect> connection(
+        xcb_connect(display_.toLatin1().constData(), &screen));
+    xcb_connection_t* c = connection.get();
+    if (!isId || xcb_connection_has_error(c))
+        return false;
+    const char name[] = "_NET_CLOSE_WINDOW";
+    const XcbReply<xcb_intern_atom_reply_t> atom(
+        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, std::strlen(name), name), nullptr),
+        &std::free);
+    const xcb_window_t root = RootOf(c, screen);
+    if (!atom || root == XCB_WINDOW_NONE)
+        return false;
+    xcb_client_message_event_t request{};
+    request.response_type = XCB_CLIENT_MESSAGE;
+    request.format = 32;
+    request.window = id;
+    request.type = atom->atom;
+    request.data.data32[0] = XCB_CURRENT_TIME;
+    request.data.data32[1] = 2; // from a pager or task bar: the user's own request
+    const xcb_void_cookie_t sent = xcb_send_event_checked(
+        c, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+        reinterpret_cast<const char*>(&request));
+    const XcbReply<xcb_generic_error_t> error(xcb_request_check(c, sent), &std::free);
+    return !error;
 }
 
 bool VirtualDesktop::StartShown(QProcess& program, const QString& path, QProcessEnvironment env,

@@ -31,6 +31,9 @@ public:
 
     // Runs an X client tool on this display, bounded; false when it fails or hangs.
     bool Run(const QString& program, const QStringList& arguments, QString* output = nullptr);
+    // Asks the window manager to close `window` (an id as xdotool prints it) as its close
+    // button does; false when the request could not be sent.
+    bool RequestClose(const QString& window);
     // Starts `path` in `program` on this display, on the platform Qt chooses, with `env`
     // otherwise, and waits (bounded) until it shows a window: gives the window's id and
     // place, or false saying why (with the program's output) when it ends or shows none.

@@ -280,10 +280,9 @@ void TestProgram::everyPickShowsAMarkAndPlaysItsSound()
 
 void TestProgram::closingTheWindowEndsTheProgram()
 {
-    // openbox closes the active window on Alt+F4 by asking it politely, as its close
-    // button does.
-    QVERIFY(desktop_.Run("xdotool", {"windowactivate", "--sync", window_}));
-    QVERIFY(desktop_.Run("xdotool", {"key", "--clearmodifiers", "alt+F4"}));
+    // openbox asks the window politely to close (WM_DELETE_WINDOW), as its close button
+    // does.
+    QVERIFY(desktop_.RequestClose(window_));
     QElapsedTimer clock;
     clock.start();
     QVERIFY2(program_.waitForFinished(exitTimeoutMs),
