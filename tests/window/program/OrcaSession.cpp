@@ -7,10 +7,13 @@
 #include <QTest>
 
 #include <csignal>
+#include <unistd.h>
 
 namespace {
 
 constexpr int startTimeoutMs = 60000;
+constexpr int otherOrcaTimeoutMs = 300000;
+constexpr int startAttempts = 3;
 
 QString LogPath(const QTemporaryDir& home)
 {
@@ -21,6 +24,15 @@ QString LogPath(const QTemporaryDir& home)
 QString SpeechDispatcherPidFile(const QTemporaryDir& home)
 {
     return home.filePath("run/speech-dispatcher/pid/speech-dispatcher.pid");
+}
+
+// Orca will not start beside another of the same user's (another test's): it says so and
+// ends at once.
+bool OtherOrcaRuns()
+{
+    QProcess pgrep;
+    pgrep.start("pgrep", {"-u", QString::number(::getuid()), "-x", "orca"});
+    return pgrep.waitForFinished(10000) && pgrep.exitCode() == 0;
 }
 
 } // namespace
@@ -114,12 +126,21 @@ bool OrcaSession::Start(const QString& display, QString& why)
     accessibilityBus_.start("setsid", {"/usr/libexec/at-spi-bus-launcher", "--launch-immediately"});
     // Orca on a pseudo-terminal, so that its debug log comes line by line.
     orca_.setProcessEnvironment(Environment());
-    orca_.start("setsid", {"script", "-qfec", "orca --debug-file=/dev/tty", LogPath(home_)});
-    if (WaitFor(0, ".", startTimeoutMs).isEmpty()) {
+    for (int attempt = 0; attempt < startAttempts; ++attempt) {
+        (void)QTest::qWaitFor([] { return !OtherOrcaRuns(); }, otherOrcaTimeoutMs);
+        // script writes its log anew.
+        logRead_ = 0;
+        partial_.clear();
+        orca_.start("setsid", {"script", "-qfec", "orca --debug-file=/dev/tty", LogPath(home_)});
+        const auto spoke = [this] { return !SpokenSince(0).isEmpty(); };
+        (void)QTest::qWaitFor([&] { return spoke() || orca_.state() == QProcess::NotRunning; },
+                              startTimeoutMs);
+        if (spoke())
+            return true;
         why = "Orca did not speak: " + QString::fromLocal8Bit(orca_.readAll().right(2000));
-        return false;
+        StopGroup(orca_);
     }
-    return true;
+    return false;
 }
 
 void OrcaSession::ReadLog()
