@@ -187,15 +187,4 @@ std::string_view MenuName()
     return "菜单";
 }
 
-std::string CaptionText(std::string_view caption)
-{
-    std::string text;
-    for (std::size_t i = 0; i < caption.size(); ++i) {
-        if (caption[i] == '&' && ++i == caption.size())
-            break;
-        text += caption[i];
-    }
-    return text;
-}
-
 } // namespace accessible

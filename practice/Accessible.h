@@ -98,8 +98,5 @@ std::string SpokenOutcome(std::string_view shown, bool right);
 std::string SpokenAnswers(const Screen& screen, const std::vector<std::string>& choices);
 // The window's menu, said as it opens: "菜单".
 std::string_view MenuName();
-// A menu caption as it is shown and read: its mnemonic marks taken out ("永在最前&" is
-// "永在最前"), a doubled "&&" left as one "&".
-std::string CaptionText(std::string_view caption);
 
 } // namespace accessible

@@ -48,7 +48,4 @@ std::string CssColour(std::uint32_t rgb);
 // Module[name]: the window's own dispatcher, or a function the loader offers it.
 val ModuleFunction(std::string_view name);
 
-// A menu's caption without its accelerator marker.
-std::string MenuText(std::string_view caption);
-
 } // namespace web

@@ -110,6 +110,7 @@ void TFrmmath::CreateTopBar()
     SetRange(practice::DefaultRange);
     Describe(SpinEdit1, accessible::RangeBox());
     On(SpinEdit1, "input", Event::SpinEdit1Change);
+    On(SpinEdit1, "compositionend", Event::SpinEdit1Change);
     On(SpinEdit1, "keydown", Event::RangeKeyDown);
     On(SpinEdit1, "blur", Event::SpinEdit1Exit);
     stepUp_ = RangeStepperButton(practice::RangeUp);
@@ -191,8 +192,7 @@ void TFrmmath::CreateQuestionArea()
     SetMarks(pb1, 0);
     SetMarks(pb2, 0);
     Describe(Image1, accessible::Feedback(std::nullopt));
-    On(img1, "contextmenu", Event::PopupMenu);
-    On(img1, "touchstart", Event::LongPressStarted);
+    OpenMenuByPointer(img1, practice::MenuArea::Background);
     spoken_ = Append(form_, "div", "spoken");
     SetAttribute(spoken_, "aria-live", "polite");
     SetAttribute(spoken_, "role", "status");
@@ -209,8 +209,7 @@ void TFrmmath::CreateAnswerPanel()
     Describe(rg3, accessible::AnswerGroup());
     for (int i = 0; i < int(rg3Items.size()); ++i)
         rg3Items[std::size_t(i)] = AnswerItem(i);
-    On(rg3, "contextmenu", Event::PopupMenu);
-    On(rg3, "touchstart", Event::LongPressStarted);
+    OpenMenuByPointer(rg3, practice::MenuArea::Answers);
     On(rg3, "focusin", Event::AnswersFocused);
     On(rg3, "focusout", Event::AnswersLeft);
     DescribeAnswers();
@@ -373,29 +372,46 @@ void TFrmmath::SetMarks(val strip, int count)
     }
 }
 
-void TFrmmath::SpinEdit1Change()
+void TFrmmath::SpinEdit1Change(val event)
 {
-    // Typed or pasted text keeps only what the range box takes, as the desktop boxes do.
+    // The whole text after each change, typed, pasted, dropped or from an input method, as
+    // the range rule takes it; an input method's text is taken once it is committed.
+    if (event["isComposing"].isTrue())
+        return;
     const std::u16string typed = SpinEdit1["value"].as<std::u16string>();
-    std::u16string kept;
-    for (char16_t c : typed)
-        if (const auto as = practice::TypedRangeCharacter(c))
-            kept += *as;
-    kept.resize(std::min<std::size_t>(kept.size(), practice::RangeMaxLength));
-    if (kept != typed)
-        SpinEdit1.set("value", kept);
-    SetAttribute(SpinEdit1, "aria-valuenow", std::to_string(practice::RangeFromText(kept)));
+    const practice::RangeEdit edit = practice::TakeRangeText(typed);
+    const int caret = SpinEdit1["selectionStart"].as<int>();
+    if (edit.as == practice::TypedRange::Refused) {
+        const int at = caret - (int(typed.size()) - int(rangeText_.size()));
+        SetRangeText(rangeText_, std::clamp(at, 0, int(rangeText_.size())));
+    } else if (edit.taken != typed) {
+        const int at = caret - int(edit.droppedInFront);
+        SetRangeText(edit.taken, std::clamp(at, 0, int(edit.taken.size())));
+    } else {
+        SetRangeText(typed, std::nullopt);
+    }
+}
+
+// The text as the box takes it, with the range it stands for as the spin button's value.
+void TFrmmath::SetRangeText(const std::u16string& text, std::optional<int> caret)
+{
+    rangeText_ = text;
+    if (SpinEdit1["value"].as<std::u16string>() != text)
+        SpinEdit1.set("value", text);
+    if (caret)
+        SpinEdit1.call<void>("setSelectionRange", *caret, *caret);
+    SetAttribute(SpinEdit1, "aria-valuenow", std::to_string(practice::RangeFromText(text)));
 }
 
 void TFrmmath::SetRange(std::int32_t range)
 {
-    SpinEdit1.set("value", Utf8(std::to_string(range)));
-    SetAttribute(SpinEdit1, "aria-valuenow", std::to_string(range));
+    const std::string text = std::to_string(range);
+    SetRangeText(std::u16string(text.begin(), text.end()), std::nullopt);
 }
 
 void TFrmmath::SpinEdit1Exit()
 {
-    // Brought within the range once the box is left, as the desktop boxes do.
+    // Brought within the range once the box is left, as in the desktop windows.
     SetRange(practice::RangeFromText(SpinEdit1["value"].as<std::u16string>()));
 }
 
@@ -427,12 +443,12 @@ void TFrmmath::RadioButton1Click(val Sender)
     }
 }
 
-std::optional<engine::Operation> TFrmmath::CheckedOperation() const
+std::optional<practice::Operation> TFrmmath::CheckedOperation() const
 {
-    for (int tag = 0; tag < int(RadioButtons.size()); ++tag)
-        if (RadioButtons[std::size_t(tag)]["checked"].as<bool>())
-            return practice::OperationForTag(tag);
-    return std::nullopt;
+    std::array<bool, 4> checked{};
+    for (std::size_t tag = 0; tag < checked.size(); ++tag)
+        checked[tag] = RadioButtons[tag]["checked"].as<bool>();
+    return practice::CheckedOperation(checked);
 }
 
 void TFrmmath::btn2Click()
@@ -471,13 +487,13 @@ void TFrmmath::rg3Click()
 void TFrmmath::ShowPick(const practice::PickOutcome& outcome)
 {
     SetNumber(lbl5, Part::Shown, outcome.shown);
-    const bool right = outcome.picture == practice::Picture::Yes;
-    Image1.set("src", Utf8(right ? yesUrl_ : noUrl_));
-    Image1.set("srcset", Utf8(right ? yesSrcset_ : noSrcset_));
+    const bool yes = outcome.picture == practice::Picture::Yes;
+    Image1.set("src", Utf8(yes ? yesUrl_ : noUrl_));
+    Image1.set("srcset", Utf8(yes ? yesSrcset_ : noSrcset_));
     Image1.set("hidden", false);
-    Describe(Image1, accessible::Feedback(right));
+    Describe(Image1, accessible::Feedback(outcome.right));
     sound_.Play(outcome.sound);
-    SetText(spoken_, accessible::SpokenOutcome(outcome.shown, right));
+    SetText(spoken_, accessible::SpokenOutcome(outcome.shown, outcome.right));
 }
 
 void TFrmmath::KeyDown(val event)

@@ -2,7 +2,7 @@
 
 #include "Accessible.h"
 #include "Layout.h"
-#include "Operands.h"
+#include "Menu.h"
 #include "Pick.h"
 #include "Question.h"
 #include "Range.h"
@@ -59,7 +59,7 @@ public:
     void btn2Click();
     void rg3Click();
     void RadioButton1Click(val Sender);
-    void SpinEdit1Change();
+    void SpinEdit1Change(val event);
     void SpinEdit1Exit();
     void N1Click();
     void N3Click();
@@ -111,11 +111,13 @@ private:
     void SetSign(val label, accessible::Part part, std::string_view sign);
     accessible::Screen Shown(const practice::Question& question) const;
     void SetMarks(val strip, int count);
-    std::optional<engine::Operation> CheckedOperation() const;
+    void SetRangeText(const std::u16string& text, std::optional<int> caret);
+    std::optional<practice::Operation> CheckedOperation() const;
     // The fitting (web/Fitting.cpp).
     void FitTo(val window);
     double Scale() const;
     // The menu (web/Menu.cpp).
+    void OpenMenuByPointer(val part, practice::MenuArea area);
     void ShowMenuAt(double clientX, double clientY);
     static bool OpensMenu(val event);
     bool MenuKeyDown(const std::string& key);
@@ -140,6 +142,7 @@ private:
     val installPrompt_ = val::undefined();
     val longPress_ = val::undefined();
     val menuOpener_ = val::undefined(); // what had the focus when the menu opened
+    std::u16string rangeText_; // what the range box last took
     std::string yesUrl_;
     std::string noUrl_;
     std::string yesSrcset_;

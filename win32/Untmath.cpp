@@ -4,6 +4,7 @@
 #include "Fit.h"
 #include "LauncherWindows.h"
 #include "Layout.h"
+#include "Menu.h"
 #include "MessageLoop.h"
 #include "Pick.h"
 #include "ProgramIcon.h"
@@ -131,6 +132,15 @@ void TFrmmath::CreateTopBar()
     SetWindowLongPtrW(RadioButton1->Handle(), GWL_STYLE,
                       GetWindowLongPtrW(RadioButton1->Handle(), GWL_STYLE) | WS_GROUP);
     RadioButton1->SetChecked(true);
+    // The range box keeps its own menu; the arrows beside it are no operation.
+    GroupBox1->OnPopup = [this](POINT screen, bool byKey) {
+        const HWND focus = GetFocus();
+        const bool onOperation =
+            focus && GetParent(focus) == GroupBox1->Handle() && focus != SpinEdit1->Handle() &&
+            focus != SpinEdit1->UpDownHandle();
+        PopupFrom(onOperation ? practice::MenuArea::Operations : practice::MenuArea::Elsewhere,
+                  screen, byKey);
+    };
 
     SpinEdit1 =
         std::make_unique<win::TSpinEdit>(appearance_, layout::SpinEdit1, GroupBox1->Handle(),
@@ -172,12 +182,13 @@ void TFrmmath::CreateQuestionArea()
     pnl2->Add({img1.get(), lbl1.get(), lbl2.get(), pb1.get(), lbl3.get(), lbl4.get(), lbl5.get(),
                pb2.get(), Image1.get()});
 
-    // Only the picture itself has the menu, not what stands on it.
-    pnl2->OnPopup = [this](POINT screen) {
+    // Only the picture itself is the background, not what stands on it.
+    pnl2->OnPopup = [this](POINT screen, bool byKey) {
         POINT client = screen;
         ScreenToClient(pnl2->Handle(), &client);
-        if (pnl2->GraphicAt(client) == img1.get())
-            ShowPopupMenu(screen);
+        const bool onPicture = pnl2->GraphicAt(client) == img1.get();
+        PopupFrom(onPicture ? practice::MenuArea::Background : practice::MenuArea::Elsewhere,
+                  screen, byKey);
     };
 }
 
@@ -207,7 +218,9 @@ void TFrmmath::CreateAnswerPanel()
         std::make_unique<win::TRadioGroup>(appearance_, layout::rg3, pnl3->Handle(),
                                            Wide(layout::rg3Caption), items, &win::FontSet::choices);
     rg3->OnClick = [this] { rg3Click(); };
-    rg3->OnPopup = [this](POINT screen) { ShowPopupMenu(screen); };
+    rg3->OnPopup = [this](POINT screen, bool byKey) {
+        PopupFrom(practice::MenuArea::Answers, screen, byKey);
+    };
 
     pnl4 = std::make_unique<win::TPanel>(appearance_, layout::pnl4, pnl3->Handle());
     btn2 = std::make_unique<win::TSpeedButton>(appearance_, layout::btn2, pnl4->Handle(),
@@ -225,6 +238,12 @@ void TFrmmath::CreatePopupMenu()
     N1.emplace(pm1.get(), N1Id);
     N2.emplace(pm1.get(), N2Id);
     N3.emplace(pm1.get(), N3Id);
+}
+
+void TFrmmath::PopupFrom(practice::MenuArea area, POINT screen, bool byKey)
+{
+    if (practice::OpensMenu(area, byKey ? practice::MenuOpening::Key : practice::MenuOpening::Pointer))
+        ShowPopupMenu(screen);
 }
 
 void TFrmmath::ShowPopupMenu(POINT screen)
@@ -267,13 +286,10 @@ void TFrmmath::RadioButton1Click(win::TRadioButton& Sender)
     }
 }
 
-std::optional<engine::Operation> TFrmmath::CheckedOperation() const
+std::optional<practice::Operation> TFrmmath::CheckedOperation() const
 {
-    for (const auto* button :
-         {RadioButton1.get(), RadioButton2.get(), RadioButton3.get(), RadioButton4.get()})
-        if (button->Checked())
-            return practice::OperationForTag(button->Tag());
-    return std::nullopt;
+    return practice::CheckedOperation({RadioButton1->Checked(), RadioButton2->Checked(),
+                                       RadioButton3->Checked(), RadioButton4->Checked()});
 }
 
 void TFrmmath::btn2Click()
@@ -306,9 +322,9 @@ void TFrmmath::ShowQuestion(const practice::Question& question)
 void TFrmmath::ShowPick(const practice::PickOutcome& outcome)
 {
     lbl5->SetCaption(Wide(outcome.shown));
-    const bool right = outcome.picture == practice::Picture::Yes;
-    Image1->Draw(right ? YesBitmap : NoBitmap, right ? sharpYes_ : sharpNo_);
-    reader_->FeedbackShown(right);
+    const bool yes = outcome.picture == practice::Picture::Yes;
+    Image1->Draw(yes ? YesBitmap : NoBitmap, yes ? sharpYes_ : sharpNo_);
+    reader_->FeedbackShown(outcome.right);
     soundOutput_(outcome.sound == practice::Sound::Right ? RightSound : WrongSound);
 }
 

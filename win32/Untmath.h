@@ -4,7 +4,7 @@
 #include "Appearance.h"
 #include "Dib.h"
 #include "Handles.h"
-#include "Operands.h"
+#include "Menu.h"
 #include "Pick.h"
 #include "PictureDecoder.h"
 #include "ProgramIcon.h"
@@ -114,8 +114,9 @@ private:
                                                std::optional<COLORREF> colour, UINT alignment,
                                                int room = 0);
     std::unique_ptr<win::TRadioButton> OperationButton(int tag, const layout::Bounds& bounds);
+    void PopupFrom(practice::MenuArea area, POINT screen, bool byKey);
     void ShowPopupMenu(POINT screen);
-    std::optional<engine::Operation> CheckedOperation() const;
+    std::optional<practice::Operation> CheckedOperation() const;
     void ShowQuestion(const practice::Question& question);
     void ShowPick(const practice::PickOutcome& outcome);
     void ApplyDpi(int dpi);

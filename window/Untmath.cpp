@@ -5,6 +5,7 @@
 #include "Fit.h"
 #include "Keys.h"
 #include "Layout.h"
+#include "Menu.h"
 #include "NoticeBox.h"
 #include "PaintReport.h"
 #include "Pick.h"
@@ -194,9 +195,7 @@ void TFrmmath::createQuestionArea()
     pb2 = Place<TMarkStrip>(pnl2, "pb2", layout::pb2);
     Image1 = Place<TFeedbackBox>(pnl2, "Image1", layout::Image1);
 
-    img1->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(img1, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& pos) { showPopupMenu(img1, pos); });
+    openMenuByPointer(img1, practice::MenuArea::Background);
 }
 
 template <class Label>
@@ -232,9 +231,7 @@ void TFrmmath::createAnswerPanel()
     rg3 = Place<TRadioGroup>(pnl3, "rg3", layout::rg3, Text(layout::rg3Caption), choices);
     rg3->setFont(SongFont(layout::ChoiceFontHeight));
     connect(rg3, &TRadioGroup::Click, this, &TFrmmath::rg3Click);
-    rg3->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(rg3, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& pos) { showPopupMenu(rg3, pos); });
+    openMenuByPointer(rg3, practice::MenuArea::Answers);
 
     pnl4 = Place<TPanel>(pnl3, "pnl4", layout::pnl4);
     btn2 = Place<QToolButton>(pnl4, "btn2", layout::btn2);
@@ -273,14 +270,23 @@ void TFrmmath::createPopupMenu()
 {
     pm1 = new TPopupMenu(this);
     pm1->setObjectName(QStringLiteral("pm1"));
-    N1 = pm1->addAction(Text(accessible::CaptionText(layout::N1Caption)), this, &TFrmmath::N1Click);
+    N1 = pm1->addAction(Text(practice::MenuCaption(layout::N1Caption)), this, &TFrmmath::N1Click);
     N1->setObjectName(QStringLiteral("N1"));
     N1->setCheckable(true);
     N2 = pm1->addSeparator();
     N2->setObjectName(QStringLiteral("N2"));
-    N3 = pm1->addAction(Text(accessible::CaptionText(layout::N3Caption)), this, &TFrmmath::N3Click);
+    N3 = pm1->addAction(Text(practice::MenuCaption(layout::N3Caption)), this, &TFrmmath::N3Click);
     N3->setObjectName(QStringLiteral("N3"));
     connect(pm1, &QMenu::aboutToShow, voice_, &screenreader::Voice::SayMenu);
+}
+
+void TFrmmath::openMenuByPointer(QWidget* owner, practice::MenuArea area)
+{
+    if (!practice::OpensMenu(area, practice::MenuOpening::Pointer))
+        return;
+    owner->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(owner, &QWidget::customContextMenuRequested, this,
+            [this, owner](const QPoint& pos) { showPopupMenu(owner, pos); });
 }
 
 void TFrmmath::showPopupMenu(QWidget* owner, const QPoint& pos)
@@ -288,15 +294,18 @@ void TFrmmath::showPopupMenu(QWidget* owner, const QPoint& pos)
     pm1->popup(owner->mapToGlobal(pos));
 }
 
-// The Menu key and Shift+F10 open the window's menu on the operations and the answers, and
-// the range box's own menu there.
+// The Menu key and Shift+F10 open the window's menu where the rule says, and a control's
+// own menu (the range box's) elsewhere.
 void TFrmmath::openMenuFromKeyboard()
 {
     QWidget* focus = focusWidget();
     if (!focus)
         return;
     const QPoint centre = focus->rect().center();
-    if (focus->parentWidget() != OperationBox && focus->parentWidget() != rg3) {
+    const practice::MenuArea area = focus->parentWidget() == OperationBox ? practice::MenuArea::Operations
+                                    : focus->parentWidget() == rg3        ? practice::MenuArea::Answers
+                                                                          : practice::MenuArea::Elsewhere;
+    if (!practice::OpensMenu(area, practice::MenuOpening::Key)) {
         QContextMenuEvent menu(QContextMenuEvent::Keyboard, centre, focus->mapToGlobal(centre));
         QCoreApplication::sendEvent(focus, &menu);
         return;
@@ -372,12 +381,10 @@ void TFrmmath::rg3Click()
     showPick(practice::JudgePick(text.toStdString()));
 }
 
-std::optional<engine::Operation> TFrmmath::checkedOperation() const
+std::optional<practice::Operation> TFrmmath::checkedOperation() const
 {
-    for (const QRadioButton* button : {RadioButton1, RadioButton2, RadioButton3, RadioButton4})
-        if (button->isChecked())
-            return practice::OperationForTag(button->property("Tag").toInt());
-    return std::nullopt;
+    return practice::CheckedOperation({RadioButton1->isChecked(), RadioButton2->isChecked(),
+                                       RadioButton3->isChecked(), RadioButton4->isChecked()});
 }
 
 void TFrmmath::showQuestion(const practice::Question& question)

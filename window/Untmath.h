@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Operation.h"
 #include "SoundPlayer.h"
 // The number labels are QLabels to whoever reads the equation, the menu a QMenu.
 #include "controls/TNumberLabel.h"
@@ -12,9 +13,6 @@
 #include <optional>
 #include <string_view>
 
-namespace engine {
-enum class Operation;
-}
 namespace layout {
 struct Bounds;
 }
@@ -22,6 +20,7 @@ namespace screenreader {
 class Voice;
 }
 namespace practice {
+enum class MenuArea;
 struct PickOutcome;
 struct Question;
 } // namespace practice
@@ -126,10 +125,11 @@ private:
     TNumberLabel* createNumberLabel(const char* name, std::string_view text,
                                     const layout::Bounds& bounds, Qt::Alignment alignment,
                                     int room);
+    void openMenuByPointer(QWidget* owner, practice::MenuArea area);
     void showPopupMenu(QWidget* owner, const QPoint& pos);
     void openMenuFromKeyboard();
     void setAnswerText(const QString& text);
-    std::optional<engine::Operation> checkedOperation() const;
+    std::optional<practice::Operation> checkedOperation() const;
     void showQuestion(const practice::Question& question);
     void showPick(const practice::PickOutcome& outcome);
 

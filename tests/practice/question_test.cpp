@@ -163,4 +163,13 @@ INSTANTIATE_TEST_SUITE_P(Question, Tags,
                                          TagCase{"INT_MIN", INT_MIN, std::nullopt, std::nullopt}),
                          NamedCase());
 
+TEST(CheckedOperation, IsTheFirstCheckedButtonsByTag)
+{
+    using Checked = std::array<bool, 4>;
+    EXPECT_EQ(practice::CheckedOperation(Checked{true, false, false, false}), Operation::Add);
+    EXPECT_EQ(practice::CheckedOperation(Checked{false, false, false, true}), Operation::Div);
+    EXPECT_EQ(practice::CheckedOperation(Checked{false, false, true, true}), Operation::Mul);
+    EXPECT_EQ(practice::CheckedOperation(Checked{}), std::nullopt);
+}
+
 } // namespace
