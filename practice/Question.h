@@ -11,7 +11,7 @@
 
 namespace practice {
 
-// What a window shows for a new question.
+// What a window shows for a new question (Practice::Ask).
 struct Question
 {
     std::int32_t a = 0;
@@ -24,14 +24,6 @@ struct Question
     std::int32_t range = 0;       // the range the operands were drawn in, for the range box
     engine::ChoiceList choices;
 };
-
-// Makes a question for the checked operation in range n: draws the operands, sets
-// engine::CurrentAnswer (the only place that writes it) and fills the six choices. It
-// tells the range it drew in, which an empty or invalid range box does not show.
-// With no operation checked no operands are drawn: both show as 0 and CurrentAnswer
-// stays as it was. The caller clears the feedback and the selection before it shows
-// the question.
-Question AskQuestion(std::optional<Operation> checked, std::int32_t n);
 
 // The sign that an operation button's tag puts into the equation, in UTF-8;
 // std::nullopt for a tag that stands for no operation (the sign stays as it is).

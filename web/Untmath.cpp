@@ -8,7 +8,6 @@
 #include "Layout.h"
 #include "Marks.h"
 #include "Pictures.h"
-#include "Question.h"
 #include "Range.h"
 #include "SeeThrough.h"
 #include "StoredResources.h"
@@ -345,20 +344,21 @@ void TFrmmath::SetSign(val label, accessible::Part part, std::string_view sign)
     SetAttribute(label, "aria-label", read.description.empty() ? read.name : read.description);
 }
 
-accessible::Screen TFrmmath::Shown(const practice::Question& question) const
+accessible::Screen TFrmmath::Shown() const
 {
-    accessible::Screen screen;
     const std::array labels{lbl1, lbl2, lbl3, lbl4, lbl5};
-    for (std::size_t i = 0; i < screen.equation.size(); ++i)
-        screen.equation[i] = labels[i]["textContent"].as<std::string>();
-    screen.topMarks = question.topMarks;
-    screen.bottomMarks = question.bottomMarks;
-    return screen;
+    const auto textOf = [&](Part part) {
+        return labels[std::size_t(part) - std::size_t(Part::LeftOperand)]["textContent"]
+            .as<std::string>();
+    };
+    return accessible::ReadScreen(textOf, marks_[0], marks_[1], std::nullopt);
 }
 
 void TFrmmath::SetMarks(val strip, int count)
 {
-    Describe(strip, accessible::Strip(strip.strictlyEquals(pb1), count));
+    const bool top = strip.strictlyEquals(pb1);
+    marks_[top ? 0 : 1] = count;
+    Describe(strip, accessible::Strip(top, count));
     strip.call<void>("replaceChildren");
     const int visible = practice::VisibleMarks(count, layout::pb1.width);
     for (int k = 1; k <= visible; ++k) {
@@ -454,7 +454,7 @@ std::optional<practice::Operation> TFrmmath::CheckedOperation() const
 void TFrmmath::btn2Click()
 {
     const std::int32_t n = practice::RangeFromText(SpinEdit1["value"].as<std::u16string>());
-    ShowQuestion(practice::AskQuestion(CheckedOperation(), n));
+    ShowQuestion(practice_.Ask(CheckedOperation(), n));
 }
 
 void TFrmmath::ShowQuestion(const practice::Question& question)
@@ -471,7 +471,7 @@ void TFrmmath::ShowQuestion(const practice::Question& question)
         rg3Items[i].set("checked", false);
         SetChoice(i, question.choices[i]);
     }
-    asked_ = Shown(question);
+    asked_ = Shown();
     if (!rg3.call<bool>("contains", window_["document"]["activeElement"]))
         DescribeAnswers();
     SetText(spoken_, accessible::SpokenQuestion(asked_));
@@ -481,7 +481,7 @@ void TFrmmath::rg3Click()
 {
     for (const val& item : rg3Items)
         if (item["checked"].as<bool>())
-            ShowPick(practice::JudgePick(item["nextSibling"]["textContent"].as<std::string>()));
+            ShowPick(practice_.Judge(item["nextSibling"]["textContent"].as<std::string>()));
 }
 
 void TFrmmath::ShowPick(const practice::PickOutcome& outcome)

@@ -3,8 +3,7 @@
 #include "Accessible.h"
 #include "Layout.h"
 #include "Menu.h"
-#include "Pick.h"
-#include "Question.h"
+#include "Practice.h"
 #include "Range.h"
 #include "Sound.h"
 #include "Untfun.h"
@@ -109,7 +108,7 @@ private:
     void ShowPick(const practice::PickOutcome& outcome);
     void SetNumber(val label, accessible::Part part, const std::string& text);
     void SetSign(val label, accessible::Part part, std::string_view sign);
-    accessible::Screen Shown(const practice::Question& question) const;
+    accessible::Screen Shown() const;
     void SetMarks(val strip, int count);
     void SetRangeText(const std::u16string& text, std::optional<int> caret);
     std::optional<practice::Operation> CheckedOperation() const;
@@ -150,6 +149,8 @@ private:
     val lightUrl_ = val::undefined(); // kept in JavaScript: each mark shows it
     val lightSrcset_ = val::undefined();
     accessible::Screen asked_ = accessible::DesignScreen(); // read again with the choices
+    practice::Practice practice_;
+    std::array<int, 2> marks_{}; // the bulbs the top and the bottom strip stand for
     bool installed_ = false;
     web::WebSound sound_;
 };

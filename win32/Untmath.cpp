@@ -6,9 +6,7 @@
 #include "Layout.h"
 #include "Menu.h"
 #include "MessageLoop.h"
-#include "Pick.h"
 #include "ProgramIcon.h"
-#include "Question.h"
 #include "Range.h"
 #include "Sound.h"
 #include "StoredResources.h"
@@ -297,12 +295,12 @@ void TFrmmath::btn2Click()
     Image1->Clear();
     reader_->FeedbackShown(std::nullopt);
     const std::int32_t n = SpinEdit1->Value();
-    ShowQuestion(practice::AskQuestion(CheckedOperation(), n));
+    ShowQuestion(practice_.Ask(CheckedOperation(), n));
 }
 
 void TFrmmath::rg3Click()
 {
-    ShowPick(practice::JudgePick(win::Narrow(rg3->Item(rg3->ItemIndex()))));
+    ShowPick(practice_.Judge(win::Narrow(rg3->Item(rg3->ItemIndex()))));
 }
 
 void TFrmmath::ShowQuestion(const practice::Question& question)

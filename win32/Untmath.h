@@ -5,10 +5,9 @@
 #include "Dib.h"
 #include "Handles.h"
 #include "Menu.h"
-#include "Pick.h"
 #include "PictureDecoder.h"
+#include "Practice.h"
 #include "ProgramIcon.h"
-#include "Question.h"
 #include "SharpPicture.h"
 #include "WindowOwner.h"
 #include "controls/TBackground.h"
@@ -64,6 +63,8 @@ public:
     // Where the feedback sounds go; by default to the system's sound player.
     void SetSoundOutput(SoundOutput output) { soundOutput_ = std::move(output); }
     int Dpi() const { return appearance_.scale().dpi(); }
+    // The practice this window asks and judges with.
+    const practice::Practice& Practice() const { return practice_; }
     // Where the question and the outcome of a pick go to be spoken.
     screenreader::Notifier& Notifications() { return reader_->Notifications(); }
 
@@ -126,6 +127,7 @@ private:
     void Detach() override { handle_ = nullptr; }
     LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
+    practice::Practice practice_;
     HWND handle_ = nullptr;
     HWND lastFocus_ = nullptr;
     std::unique_ptr<screenreader::FormReader> reader_;

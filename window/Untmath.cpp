@@ -8,8 +8,7 @@
 #include "Menu.h"
 #include "NoticeBox.h"
 #include "PaintReport.h"
-#include "Pick.h"
-#include "Question.h"
+#include "Practice.h"
 #include "Range.h"
 #include "ResourceLookup.h"
 #include "SoundPlayer.h"
@@ -372,13 +371,13 @@ void TFrmmath::btn2Click()
     Image1->Clear();
     screenreader::ReadFeedback(*this, std::nullopt);
     const std::int32_t n = SpinEdit1->Value();
-    showQuestion(practice::AskQuestion(checkedOperation(), n));
+    showQuestion(practice_.Ask(checkedOperation(), n));
 }
 
 void TFrmmath::rg3Click()
 {
     const QString text = rg3->Item(rg3->ItemIndex());
-    showPick(practice::JudgePick(text.toStdString()));
+    showPick(practice_.Judge(text.toStdString()));
 }
 
 std::optional<practice::Operation> TFrmmath::checkedOperation() const

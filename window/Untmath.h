@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Operation.h"
+#include "Practice.h"
 #include "SoundPlayer.h"
 // The number labels are QLabels to whoever reads the equation, the menu a QMenu.
 #include "controls/TNumberLabel.h"
@@ -62,6 +63,9 @@ public:
 
     // Whether the pictures loaded at creation; the window is of no use without them.
     bool PicturesLoaded() const { return picturesLoaded_; }
+
+    // The practice this window asks and judges with.
+    const practice::Practice& Practice() const { return practice_; }
 
     // Where the feedback sounds go; by default to the sound player.
     void SetSoundOutput(SoundOutput output) { soundOutput_ = std::move(output); }
@@ -133,6 +137,7 @@ private:
     void showQuestion(const practice::Question& question);
     void showPick(const practice::PickOutcome& outcome);
 
+    practice::Practice practice_;
     SoundPlayer player_;
     screenreader::Voice* voice_;
     SoundOutput soundOutput_;

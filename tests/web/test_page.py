@@ -162,7 +162,7 @@ class Page(unittest.TestCase):
 
     @classmethod
     def core_question(cls, start, step, tag, n):
-        """Left, right and the six choices from practice::AskQuestion on the same clock."""
+        """Left, right and the six choices from a practice asking on the same clock."""
         return cls.core_lines(start, step, tag, n)[0].split()
 
     @classmethod
@@ -286,7 +286,7 @@ class DesktopPage(Page):
         self.assertEqual(tags, ["1", "3", "2", "0"])
 
     def test_no_operation_checked_asks_as_the_core_does(self):
-        # Both operands show as 0, as practice::AskQuestion makes them.
+        # Both operands show as 0, as a practice asks them.
         self.js("document.querySelectorAll('input[name=operation]')"
                 ".forEach(i => { i.checked = false; })")
         self.by_id("btn2").click()

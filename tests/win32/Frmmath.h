@@ -65,7 +65,7 @@ protected:
         practice::Question question;
         {
             const ScriptedClock script({}, ScriptStart);
-            question = practice::AskQuestion(operation, range);
+            question = practice::Practice(form->Practice()).Ask(operation, range);
         }
         clock.emplace(std::deque<std::uint32_t>{}, ScriptStart);
         return question;

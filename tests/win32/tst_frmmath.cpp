@@ -81,7 +81,7 @@ TEST_F(Frmmath, QuestionShowsOperandsMarksAndChoices)
     const practice::Question question = Expect(Operation::Add, practice::DefaultRange);
     Ask();
     ExpectQuestionShown(question);
-    EXPECT_EQ(engine::CurrentAnswer, question.a + question.b);
+    EXPECT_EQ(form->Practice().Answer(), question.a + question.b);
 
     const probe::Screen screen(form->Handle());
     for (int k = 1; k <= question.a; ++k)
@@ -98,7 +98,7 @@ TEST_F(Frmmath, QuestionShowsOperandsMarksAndChoices)
 TEST_F(Frmmath, WithNoOperationCheckedTheQuestionHasNoOperands)
 {
     Ask();
-    const std::int32_t answer = engine::CurrentAnswer;
+    const std::int32_t answer = form->Practice().Answer();
     Click(form->rg3->ItemHandle(0));
     for (auto* button : {form->RadioButton1.get(), form->RadioButton2.get(),
                          form->RadioButton3.get(), form->RadioButton4.get()})
@@ -109,7 +109,7 @@ TEST_F(Frmmath, WithNoOperationCheckedTheQuestionHasNoOperands)
     ExpectQuestionShown(question);
     EXPECT_EQ(form->lbl1->Caption(), L"0");
     EXPECT_EQ(form->lbl3->Caption(), L"0");
-    EXPECT_EQ(engine::CurrentAnswer, answer);
+    EXPECT_EQ(form->Practice().Answer(), answer);
     EXPECT_EQ(form->pb1->Count(), 0);
     EXPECT_EQ(form->pb2->Count(), 0);
     EXPECT_TRUE(form->Image1->Empty());
@@ -219,7 +219,7 @@ TEST_F(Frmmath, OperationButtonChangesOnlyTheSign)
             checked += b->Checked() ? 1 : 0;
         EXPECT_EQ(checked, 1);
         ExpectQuestionShown(question);
-        EXPECT_EQ(engine::CurrentAnswer, question.a + question.b);
+        EXPECT_EQ(form->Practice().Answer(), question.a + question.b);
     }
 
     // The next question is of the operation now checked.
@@ -227,7 +227,7 @@ TEST_F(Frmmath, OperationButtonChangesOnlyTheSign)
     const practice::Question product = Expect(Operation::Mul, practice::DefaultRange);
     Ask();
     ExpectQuestionShown(product);
-    EXPECT_EQ(engine::CurrentAnswer, product.a * product.b);
+    EXPECT_EQ(form->Practice().Answer(), product.a * product.b);
 }
 
 TEST_F(Frmmath, ClosingReleasesThePicturesAndTheWindow)

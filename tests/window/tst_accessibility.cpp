@@ -98,7 +98,6 @@ void TestAccessibility::initTestCase()
 
 void TestAccessibility::init()
 {
-    engine::CurrentAnswer = 0;
     w = std::make_unique<TFrmmath>();
     w->SetSoundOutput([](const unsigned char*, qsizetype) {});
     w->show();
@@ -168,9 +167,8 @@ void TestAccessibility::namesFollowTheQuestionAndThePick()
     w->RadioButton3->click();
     const practice::Question question = [] {
         const ScriptedClock clock({7, 11, 13});
-        return practice::AskQuestion(engine::Operation::Mul, 9);
+        return practice::Practice().Ask(practice::Operation::Mul, 9);
     }();
-    engine::CurrentAnswer = 0;
     Ask(*w, engine::Operation::Mul, 9, {7, 11, 13});
     const accessible::Screen asked = ScreenOf(question, "×");
     expectRead(asked);
@@ -205,7 +203,7 @@ void TestAccessibility::feedbackIsAnnouncedOnlyWhenShown()
 
     // The name given before the alert is the one read with it.
     QAccessibleInterface* box = QAccessible::queryAccessibleInterface(w->Image1);
-    const bool right = w->rg3->Item(2).toInt() == engine::CurrentAnswer;
+    const bool right = w->rg3->Item(2).toInt() == w->Practice().Answer();
     QCOMPARE(box->text(QAccessible::Name), right ? QStringLiteral("对") : QStringLiteral("错"));
 
     // A new question clears it without an announcement.
@@ -265,7 +263,7 @@ void TestAccessibility::voiceSaysTheQuestionTheOutcomeAndTheMenu()
 
     const practice::Question question = [] {
         const ScriptedClock clock({4, 9});
-        return practice::AskQuestion(engine::Operation::Sub, 9);
+        return practice::Practice().Ask(practice::Operation::Sub, 9);
     }();
     Ask(*w, engine::Operation::Sub, 9, {4, 9});
     QCOMPARE(shows(), 1);

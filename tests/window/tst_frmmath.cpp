@@ -66,7 +66,6 @@ private:
 
 void TestFrmmath::init()
 {
-    engine::CurrentAnswer = 0;
     w = std::make_unique<TFrmmath>();
     QVERIFY(w->PicturesLoaded());
     played.clear();
@@ -207,7 +206,7 @@ void TestFrmmath::questionForEachOperation()
     const QStringList shown{w->lbl1->text(), w->lbl2->text(), w->lbl3->text(), w->lbl4->text(),
                             w->lbl5->text()};
     QCOMPARE(shown, equation);
-    QCOMPARE(engine::CurrentAnswer, answer);
+    QCOMPARE(w->Practice().Answer(), answer);
     QCOMPARE(w->pb1->MarkCount(), equation[0].toInt());
     QCOMPARE(w->pb2->MarkCount(), equation[2].toInt());
     const QStringList choices = ChoiceTexts(w->rg3);
@@ -349,7 +348,7 @@ void TestFrmmath::switchingOperationChangesOnlyTheSign()
     QCOMPARE(w->lbl1->text(), QStringLiteral("3"));
     QCOMPARE(w->lbl3->text(), QStringLiteral("7"));
     QCOMPARE(ChoiceTexts(w->rg3), choices);
-    QCOMPARE(engine::CurrentAnswer, 10);
+    QCOMPARE(w->Practice().Answer(), 10);
 
     w->rg3->Button(ChoiceIndex(w->rg3, QStringLiteral("10")))->click();
     QCOMPARE(played.last().wave, RightSound);
@@ -372,7 +371,7 @@ void TestFrmmath::withNoOperationCheckedTheQuestionHasNoOperands()
     QCOMPARE(w->lbl1->text(), QStringLiteral("0"));
     QCOMPARE(w->lbl3->text(), QStringLiteral("0"));
     QCOMPARE(w->lbl5->text(), QStringLiteral("?"));
-    QCOMPARE(engine::CurrentAnswer, 10);
+    QCOMPARE(w->Practice().Answer(), 10);
     QCOMPARE(ChoiceIndex(w->rg3, QStringLiteral("10")) >= 0, true);
     QCOMPARE(w->pb1->MarkCount(), 0);
     QCOMPARE(w->pb2->MarkCount(), 0);
@@ -431,7 +430,7 @@ void TestFrmmath::badRangeInputNeverLeavesOneToThousand()
         QVERIFY(a >= 1 && a <= n);
         QVERIFY(b >= 1 && b <= n);
         const QStringList choices = ChoiceTexts(w->rg3);
-        QCOMPARE(choices.count(QString::number(engine::CurrentAnswer)), 1);
+        QCOMPARE(choices.count(QString::number(w->Practice().Answer())), 1);
         QCOMPARE(QSet<QString>(choices.begin(), choices.end()).size(), 6);
     }
 }
