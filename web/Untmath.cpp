@@ -20,9 +20,6 @@ using namespace web;
 namespace {
 
 using accessible::Part;
-// The face of the page's font-face rule: the subset of the Song face made at build time.
-constexpr std::string_view SongFamily = "TolviSong";
-
 std::string SongFont(int pixelHeight)
 {
     return Px(pixelHeight) + " " + std::string(SongFamily);

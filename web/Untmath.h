@@ -141,7 +141,7 @@ private:
     val installPrompt_ = val::undefined();
     val longPress_ = val::undefined();
     val menuOpener_ = val::undefined(); // what had the focus when the menu opened
-    std::u16string rangeText_; // what the range box last took
+    std::u16string rangeText_;          // what the range box last took
     std::string yesUrl_;
     std::string noUrl_;
     std::string yesSrcset_;

@@ -31,8 +31,10 @@ def shown_texts(texts_program):
     env = dict(os.environ, NODE_PATH="/usr/share/nodejs")
     out = subprocess.run(["node", "--no-experimental-fetch", texts_program], env=env,
                          check=True, capture_output=True, text=True).stdout
-    caption, characters = out.split("\n")[:2]
-    return caption, "".join(sorted(set(characters)))
+    lines = out.split("\n")
+    caption, characters = lines[:2]
+    said = dict(line.split("=", 1) for line in lines[2:] if line)
+    return caption, "".join(sorted(set(characters))), said
 
 
 def song_subset(characters, path):
@@ -255,7 +257,7 @@ def main():
     shutil.rmtree(staging, ignore_errors=True)
     os.makedirs(staging)
     site = Site(staging)
-    caption, characters = shown_texts(args.texts)
+    caption, characters, said = shown_texts(args.texts)
 
     # The script and its module share one name: a page never pairs one build's with another's.
     program = {name: read(os.path.join(args.program, name)) for name in ("tolvi.js", "tolvi.wasm")}
@@ -272,9 +274,12 @@ def main():
     site.write_hashed("style.css", style.encode())
 
     loader = with_names(read(os.path.join(args.sources, "loader.js")).decode(), site.names)
+    for name, text in said.items():
+        loader = loader.replace(name, json.dumps(text, ensure_ascii=False))
     loader = without_comment_lines_js(loader).replace("</", "<\\/")
     page = read(os.path.join(args.sources, "index.html")).decode()
     page = with_names(page, site.names).replace("@CAPTION@", html_escape(caption))
+    page = page.replace("@NO_SCRIPT@", html_escape(said["@NO_SCRIPT@"]))
     page = page.replace("@THEME@", TILE).replace("@FIRST_SCREEN@", first_screen)
     page = page.replace("@POLICY@", policy([FONT_LOADER, loader]))
     page = page.replace("@FONT_LOADER@", FONT_LOADER).replace("@LOADER@", loader)

@@ -18,9 +18,6 @@
 #include <stdexcept>
 #include <vector>
 
-win::DibSection YesBitmap;
-win::DibSection NoBitmap;
-win::DibSection LightBitmap;
 const unsigned char* RightSound = nullptr;
 const unsigned char* WrongSound = nullptr;
 
@@ -133,9 +130,8 @@ void TFrmmath::CreateTopBar()
     // The range box keeps its own menu; the arrows beside it are no operation.
     GroupBox1->OnPopup = [this](POINT screen, bool byKey) {
         const HWND focus = GetFocus();
-        const bool onOperation =
-            focus && GetParent(focus) == GroupBox1->Handle() && focus != SpinEdit1->Handle() &&
-            focus != SpinEdit1->UpDownHandle();
+        const bool onOperation = focus && GetParent(focus) == GroupBox1->Handle() &&
+                                 focus != SpinEdit1->Handle() && focus != SpinEdit1->UpDownHandle();
         PopupFrom(onOperation ? practice::MenuArea::Operations : practice::MenuArea::Elsewhere,
                   screen, byKey);
     };
@@ -240,7 +236,8 @@ void TFrmmath::CreatePopupMenu()
 
 void TFrmmath::PopupFrom(practice::MenuArea area, POINT screen, bool byKey)
 {
-    if (practice::OpensMenu(area, byKey ? practice::MenuOpening::Key : practice::MenuOpening::Pointer))
+    if (practice::OpensMenu(area,
+                            byKey ? practice::MenuOpening::Key : practice::MenuOpening::Pointer))
         ShowPopupMenu(screen);
 }
 
@@ -253,11 +250,11 @@ void TFrmmath::ShowPopupMenu(POINT screen)
 bool TFrmmath::FormCreate(const resources::PictureDecoder& decoder)
 {
     using namespace resources::names;
-    YesBitmap =
+    pictures_.yes =
         win::DibSection::FromPixels(resources::ReadDib(resources::StoredBytes(Yes, BitmapType)));
-    NoBitmap =
+    pictures_.no =
         win::DibSection::FromPixels(resources::ReadDib(resources::StoredBytes(No, BitmapType)));
-    LightBitmap = win::DibSection::FromPixels(
+    pictures_.light = win::DibSection::FromPixels(
         resources::ReadBitmapFile(resources::StoredBytes(Light, BmpType)));
     RightSound = Sound(Right);
     WrongSound = Sound(Wrong);
@@ -266,14 +263,12 @@ bool TFrmmath::FormCreate(const resources::PictureDecoder& decoder)
     img1->SetSharpPicture(win::SharpPicture(decoder, resources::Picture::Background));
     btn2->SetGlyph(Picture(decoder, Glyph, PngType));
     btn2->SetSharpGlyph(win::SharpPicture(decoder, resources::Picture::Glyph));
-    return YesBitmap && NoBitmap && LightBitmap && img1->HasPicture();
+    return pictures_.yes && pictures_.no && pictures_.light && img1->HasPicture();
 }
 
 void TFrmmath::FormCloseQuery(bool&)
 {
-    YesBitmap = win::DibSection();
-    NoBitmap = win::DibSection();
-    LightBitmap = win::DibSection();
+    pictures_ = {};
 }
 
 void TFrmmath::RadioButton1Click(win::TRadioButton& Sender)
@@ -305,8 +300,8 @@ void TFrmmath::rg3Click()
 
 void TFrmmath::ShowQuestion(const practice::Question& question)
 {
-    pb1->SetMarks(question.topMarks, LightBitmap, sharpLight_);
-    pb2->SetMarks(question.bottomMarks, LightBitmap, sharpLight_);
+    pb1->SetMarks(question.topMarks, pictures_.light, sharpLight_);
+    pb2->SetMarks(question.bottomMarks, pictures_.light, sharpLight_);
     lbl1->SetCaption(Wide(question.left));
     lbl3->SetCaption(Wide(question.right));
     lbl5->SetCaption(Wide(question.shown));
@@ -321,7 +316,7 @@ void TFrmmath::ShowPick(const practice::PickOutcome& outcome)
 {
     lbl5->SetCaption(Wide(outcome.shown));
     const bool yes = outcome.picture == practice::Picture::Yes;
-    Image1->Draw(yes ? YesBitmap : NoBitmap, yes ? sharpYes_ : sharpNo_);
+    Image1->Draw(yes ? pictures_.yes : pictures_.no, yes ? sharpYes_ : sharpNo_);
     reader_->FeedbackShown(outcome.right);
     soundOutput_(outcome.sound == practice::Sound::Right ? RightSound : WrongSound);
 }

@@ -27,11 +27,7 @@
 #include <memory>
 #include <optional>
 
-// The pictures the window loads at creation and releases when it closes, and the sounds,
-// which point into the executable's own resource data.
-extern win::DibSection YesBitmap;
-extern win::DibSection NoBitmap;
-extern win::DibSection LightBitmap;
+// The sounds, which point into the executable's own resource data.
 extern const unsigned char* RightSound;
 extern const unsigned char* WrongSound;
 
@@ -63,6 +59,14 @@ public:
     // Where the feedback sounds go; by default to the system's sound player.
     void SetSoundOutput(SoundOutput output) { soundOutput_ = std::move(output); }
     int Dpi() const { return appearance_.scale().dpi(); }
+    // The pictures the window loads at creation and releases when it closes.
+    struct FormPictures
+    {
+        win::DibSection yes;
+        win::DibSection no;
+        win::DibSection light;
+    };
+    const FormPictures& Pictures() const { return pictures_; }
     // The practice this window asks and judges with.
     const practice::Practice& Practice() const { return practice_; }
     // Where the question and the outcome of a pick go to be spoken.
@@ -128,6 +132,7 @@ private:
     LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
     practice::Practice practice_;
+    FormPictures pictures_;
     HWND handle_ = nullptr;
     HWND lastFocus_ = nullptr;
     std::unique_ptr<screenreader::FormReader> reader_;

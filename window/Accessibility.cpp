@@ -80,7 +80,9 @@ accessible::Screen ScreenOf(const TFrmmath& form)
 {
     const auto labels = EquationLabels(form);
     const auto textOf = [&](Part part) {
-        return labels[std::size_t(part) - std::size_t(Part::LeftOperand)].second->text().toStdString();
+        return labels[std::size_t(part) - std::size_t(Part::LeftOperand)]
+            .second->text()
+            .toStdString();
     };
     return accessible::ReadScreen(textOf, form.pb1->MarkCount(), form.pb2->MarkCount(),
                                   std::nullopt);

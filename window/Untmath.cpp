@@ -41,9 +41,6 @@
 
 #include <array>
 
-QImage YesBitmap;
-QImage NoBitmap;
-QImage LightBitmap;
 const unsigned char* RightSound = nullptr;
 const unsigned char* WrongSound = nullptr;
 qsizetype RightSoundSize = 0;
@@ -68,7 +65,7 @@ QString Text(std::string_view utf8)
 
 QFont SongFont(int pixelHeight)
 {
-    QFont font(QStringLiteral("宋体"));
+    QFont font(Text(layout::SongFace));
     font.setPixelSize(pixelHeight);
     // The Song face has every character the window shows: asking fontconfig for fallback
     // fonts as well cost the start-up several milliseconds.
@@ -137,7 +134,7 @@ void TFrmmath::createTopBar()
 
     SpinEdit1 = Place<TSpinEdit>(GroupBox1, "SpinEdit1", layout::SpinEdit1);
     SpinEdit1->setValue(practice::DefaultRange);
-    QFont spinFont(QStringLiteral("MS Sans Serif"));
+    QFont spinFont(Text(layout::RangeFace));
     spinFont.setPixelSize(layout::RangeFontHeight);
     spinFont.setStyleStrategy(QFont::NoFontMerging); // digits only
     SpinEdit1->setFont(spinFont);
@@ -301,9 +298,10 @@ void TFrmmath::openMenuFromKeyboard()
     if (!focus)
         return;
     const QPoint centre = focus->rect().center();
-    const practice::MenuArea area = focus->parentWidget() == OperationBox ? practice::MenuArea::Operations
-                                    : focus->parentWidget() == rg3        ? practice::MenuArea::Answers
-                                                                          : practice::MenuArea::Elsewhere;
+    const practice::MenuArea area = focus->parentWidget() == OperationBox
+                                        ? practice::MenuArea::Operations
+                                    : focus->parentWidget() == rg3 ? practice::MenuArea::Answers
+                                                                   : practice::MenuArea::Elsewhere;
     if (!practice::OpensMenu(area, practice::MenuOpening::Key)) {
         QContextMenuEvent menu(QContextMenuEvent::Keyboard, centre, focus->mapToGlobal(centre));
         QCoreApplication::sendEvent(focus, &menu);
@@ -317,9 +315,9 @@ void TFrmmath::openMenuFromKeyboard()
 bool TFrmmath::FormCreate()
 {
     using namespace resources::names;
-    YesBitmap = resources::LoadStandardBitmap(Yes);
-    NoBitmap = resources::LoadStandardBitmap(No);
-    LightBitmap = resources::LoadBitmapFile(Light, BmpType);
+    pictures_.yes = resources::LoadStandardBitmap(Yes);
+    pictures_.no = resources::LoadStandardBitmap(No);
+    pictures_.light = resources::LoadBitmapFile(Light, BmpType);
     RightSound = resources::FindSound(Right, WaveType);
     RightSoundSize = resources::SoundSize(Right, WaveType);
     WrongSound = resources::FindSound(Wrong, WaveType);
@@ -330,15 +328,13 @@ bool TFrmmath::FormCreate()
     img1->SetPicture(background);
     img1->SetSharpPicture(resources::Picture::Background);
     NoteStartupPhase("background-scaled");
-    return !YesBitmap.isNull() && !NoBitmap.isNull() && !LightBitmap.isNull() &&
+    return !pictures_.yes.isNull() && !pictures_.no.isNull() && !pictures_.light.isNull() &&
            !background.isNull();
 }
 
 void TFrmmath::FormCloseQuery(bool&)
 {
-    YesBitmap = QImage();
-    NoBitmap = QImage();
-    LightBitmap = QImage();
+    pictures_ = {};
 }
 
 void TFrmmath::closeEvent(QCloseEvent* event)
@@ -388,8 +384,8 @@ std::optional<practice::Operation> TFrmmath::checkedOperation() const
 
 void TFrmmath::showQuestion(const practice::Question& question)
 {
-    pb1->SetMarks(question.topMarks, LightBitmap);
-    pb2->SetMarks(question.bottomMarks, LightBitmap);
+    pb1->SetMarks(question.topMarks, pictures_.light);
+    pb2->SetMarks(question.bottomMarks, pictures_.light);
     lbl1->SetNumber(Text(question.left));
     lbl3->SetNumber(Text(question.right));
     setAnswerText(Text(question.shown));
@@ -405,7 +401,7 @@ void TFrmmath::showPick(const practice::PickOutcome& outcome)
 {
     setAnswerText(Text(outcome.shown));
     const bool yes = outcome.picture == practice::Picture::Yes;
-    Image1->Draw(yes ? YesBitmap : NoBitmap,
+    Image1->Draw(yes ? pictures_.yes : pictures_.no,
                  yes ? resources::Picture::Yes : resources::Picture::No);
     screenreader::ReadEquation(*this);
     screenreader::ReadFeedback(*this, outcome.right);

@@ -41,11 +41,7 @@ class TPanel;
 class TRadioGroup;
 class TSpinEdit;
 
-// The pictures and sounds that the window loads at creation; the pictures are released
-// when it closes, the sounds point into the executable's own data.
-extern QImage YesBitmap;
-extern QImage NoBitmap;
-extern QImage LightBitmap;
+// The sounds, which point into the executable's own data.
 extern const unsigned char* RightSound;
 extern const unsigned char* WrongSound;
 extern qsizetype RightSoundSize;
@@ -63,6 +59,15 @@ public:
 
     // Whether the pictures loaded at creation; the window is of no use without them.
     bool PicturesLoaded() const { return picturesLoaded_; }
+
+    // The pictures the window loads at creation and releases when it closes.
+    struct FormPictures
+    {
+        QImage yes;
+        QImage no;
+        QImage light;
+    };
+    const FormPictures& Pictures() const { return pictures_; }
 
     // The practice this window asks and judges with.
     const practice::Practice& Practice() const { return practice_; }
@@ -138,6 +143,7 @@ private:
     void showPick(const practice::PickOutcome& outcome);
 
     practice::Practice practice_;
+    FormPictures pictures_;
     SoundPlayer player_;
     screenreader::Voice* voice_;
     SoundOutput soundOutput_;

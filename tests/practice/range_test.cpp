@@ -131,18 +131,12 @@ TEST(TakeRangeText, ChecksTheWholeTextAfterEachChange)
         std::size_t droppedInFront;
     };
     const Case cases[] = {
-        {u"42", TypedRange::Complete, u"42", 0},
-        {u"", TypedRange::Unfinished, u"", 0},
-        {u"9999", TypedRange::Unfinished, u"9999", 0},
-        {u"+7", TypedRange::Complete, u"+7", 0},
-        {u" 7", TypedRange::Complete, u"7", 1},
-        {u"　５０ ", TypedRange::Complete, u"50", 1},
-        {u"  ", TypedRange::Unfinished, u"", 2},
-        {u"1+2", TypedRange::Refused, u"", 0},
-        {u"abc", TypedRange::Refused, u"", 0},
-        {u"1 2", TypedRange::Refused, u"", 0},
-        {u"-5", TypedRange::Refused, u"", 0},
-        {u"12345", TypedRange::Refused, u"", 0},
+        {u"42", TypedRange::Complete, u"42", 0},       {u"", TypedRange::Unfinished, u"", 0},
+        {u"9999", TypedRange::Unfinished, u"9999", 0}, {u"+7", TypedRange::Complete, u"+7", 0},
+        {u" 7", TypedRange::Complete, u"7", 1},        {u"　５０ ", TypedRange::Complete, u"50", 1},
+        {u"  ", TypedRange::Unfinished, u"", 2},       {u"1+2", TypedRange::Refused, u"", 0},
+        {u"abc", TypedRange::Refused, u"", 0},         {u"1 2", TypedRange::Refused, u"", 0},
+        {u"-5", TypedRange::Refused, u"", 0},          {u"12345", TypedRange::Refused, u"", 0},
         {u"5：", TypedRange::Refused, u"", 0},
     };
     for (const Case& c : cases) {

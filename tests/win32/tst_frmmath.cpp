@@ -150,11 +150,13 @@ TEST_F(Frmmath, WrongThenRightPickShowsCrossThenTickWithTheirSounds)
 
     Pick(wrong);
     EXPECT_EQ(form->lbl5->Caption(), Wide(wrong));
-    ExpectFeedback(probe::Screen(form->Handle()), before, NoBitmap, resources::Picture::No);
+    ExpectFeedback(probe::Screen(form->Handle()), before, form->Pictures().no,
+                   resources::Picture::No);
 
     Pick(right);
     EXPECT_EQ(form->lbl5->Caption(), Wide(right));
-    ExpectFeedback(probe::Screen(form->Handle()), before, YesBitmap, resources::Picture::Yes);
+    ExpectFeedback(probe::Screen(form->Handle()), before, form->Pictures().yes,
+                   resources::Picture::Yes);
     EXPECT_EQ(sounds, (std::vector<const unsigned char*>{WrongSound, RightSound}));
     ASSERT_NE(RightSound, nullptr);
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(RightSound), 4), "RIFF");
@@ -232,11 +234,11 @@ TEST_F(Frmmath, OperationButtonChangesOnlyTheSign)
 
 TEST_F(Frmmath, ClosingReleasesThePicturesAndTheWindow)
 {
-    ASSERT_TRUE(YesBitmap && NoBitmap && LightBitmap);
+    ASSERT_TRUE(form->Pictures().yes && form->Pictures().no && form->Pictures().light);
     const HWND window = form->Handle();
     SendMessageW(window, WM_CLOSE, 0, 0);
     EXPECT_FALSE(IsWindow(window));
-    EXPECT_FALSE(YesBitmap || NoBitmap || LightBitmap);
+    EXPECT_FALSE(form->Pictures().yes || form->Pictures().no || form->Pictures().light);
     EXPECT_NE(RightSound, nullptr); // the sounds stay with the executable
 }
 

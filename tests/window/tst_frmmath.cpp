@@ -249,7 +249,7 @@ void TestFrmmath::marksStandAtTheirPlacesAndSurviveRepaints()
     };
     const int seen = std::min(a, 21);
     for (int k = 1; k <= seen; ++k)
-        QCOMPARE(shown(k), LightBitmap.pixel(inside));
+        QCOMPARE(shown(k), w->Pictures().light.pixel(inside));
     if (a < 21)
         QCOMPARE(shown(a + 1), background(a + 1));
     // The strip starts 34 pixels in; the leftmost column stays background.
@@ -277,7 +277,7 @@ void TestFrmmath::rightPickShowsTickAndPlaysRightSound()
     int white = 0;
     for (int y = 0; y < 80; ++y)
         for (int x = 0; x < 80; ++x) {
-            const QRgb picture = YesBitmap.pixel(x, y);
+            const QRgb picture = w->Pictures().yes.pixel(x, y);
             if (picture == qRgb(255, 0, 0))
                 red += at({x, y}) == qRgb(255, 0, 0);
             else if (picture == qRgb(255, 255, 255))
@@ -299,7 +299,7 @@ void TestFrmmath::wrongThenRightPick()
     QCOMPARE(played.size(), 1);
     QCOMPARE(played.last().wave, WrongSound);
     const QPoint crossCentre = w->Image1->mapTo(w.get(), QPoint(40, 40));
-    QCOMPARE(w->grab().toImage().pixel(crossCentre), NoBitmap.pixel(40, 40));
+    QCOMPARE(w->grab().toImage().pixel(crossCentre), w->Pictures().no.pixel(40, 40));
 
     w->rg3->Button(right)->click();
     QCOMPARE(w->lbl5->text(), QStringLiteral("21"));

@@ -174,8 +174,10 @@ void TestPopupMenu::menuKeyOpensMenuOnOperationsAndAnswers_data()
     QTest::addColumn<QString>("control");
     QTest::addColumn<int>("key");
     QTest::addColumn<int>("modifiers");
-    QTest::newRow("operation, Menu key") << "RadioButton3" << int(Qt::Key_Menu) << int(Qt::NoModifier);
-    QTest::newRow("operation, Shift+F10") << "RadioButton1" << int(Qt::Key_F10) << int(Qt::ShiftModifier);
+    QTest::newRow("operation, Menu key")
+        << "RadioButton3" << int(Qt::Key_Menu) << int(Qt::NoModifier);
+    QTest::newRow("operation, Shift+F10")
+        << "RadioButton1" << int(Qt::Key_F10) << int(Qt::ShiftModifier);
     QTest::newRow("answer, Menu key") << "choice" << int(Qt::Key_Menu) << int(Qt::NoModifier);
     QTest::newRow("answer, Shift+F10") << "choice" << int(Qt::Key_F10) << int(Qt::ShiftModifier);
 }
