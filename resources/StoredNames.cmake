@@ -9,26 +9,21 @@ function(tolvi_capitalised word out)
   set(${out} ${first}${rest} PARENT_SCOPE)
 endfunction()
 
+macro(tolvi_stored_name)
+  if(NOT asset_type IN_LIST types)
+    list(APPEND types ${asset_type})
+    tolvi_capitalised(${asset_type} type_constant)
+    string(APPEND lines
+           "inline constexpr std::string_view ${type_constant}Type = \"${asset_type}\";\n")
+  endif()
+  string(APPEND lines
+         "inline constexpr std::string_view ${asset_constant} = \"${asset_name}\"; // ${asset_file}\n")
+endmacro()
+
 function(tolvi_write_stored_names output)
-  set(assets ${TOLVI_ASSETS})
   set(types)
   set(lines)
-  while(assets)
-    list(POP_FRONT assets file alias)
-    string(REPLACE "/" ";" type_name ${alias})
-    list(GET type_name 0 type)
-    list(GET type_name 1 name)
-    cmake_path(GET file STEM stem)
-    string(REPLACE "@" "" stem ${stem}) # yes@2x: names::Yes2x
-    tolvi_capitalised(${stem} constant)
-    if(NOT type IN_LIST types)
-      list(APPEND types ${type})
-      tolvi_capitalised(${type} type_constant)
-      string(APPEND lines
-             "inline constexpr std::string_view ${type_constant}Type = \"${type}\";\n")
-    endif()
-    string(APPEND lines "inline constexpr std::string_view ${constant} = \"${name}\"; // ${file}\n")
-  endwhile()
+  tolvi_walk_assets(tolvi_stored_name)
   file(CONFIGURE OUTPUT ${output} CONTENT "// Made by resources/StoredNames.cmake from resources/Assets.cmake.
 #pragma once
 
