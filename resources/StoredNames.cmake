@@ -1,6 +1,8 @@
 # Writes the header that names the stored resources in the code, resources::names, from
 # the one list in Assets.cmake: a constant for each asset, named after its file (yes.dib:
-# names::Yes = "YES"; yes@2x.png: names::Yes2x), and one for each type (BITMAP: names::BitmapType = "BITMAP").
+# names::Yes = "YES"; yes@2x.png: names::Yes2x) with its file's name (names::Yes2xFile =
+# "yes@2x.png", as the web edition's site carries it), and one for each type (BITMAP:
+# names::BitmapType = "BITMAP").
 function(tolvi_capitalised word out)
   string(SUBSTRING ${word} 0 1 first)
   string(SUBSTRING ${word} 1 -1 rest)
@@ -16,8 +18,10 @@ macro(tolvi_stored_name)
     string(APPEND lines
            "inline constexpr std::string_view ${type_constant}Type = \"${asset_type}\";\n")
   endif()
+  cmake_path(GET asset_file FILENAME file_name)
   string(APPEND lines
-         "inline constexpr std::string_view ${asset_constant} = \"${asset_name}\"; // ${asset_file}\n")
+         "inline constexpr std::string_view ${asset_constant} = \"${asset_name}\"; // ${asset_file}\n"
+         "inline constexpr std::string_view ${asset_constant}File = \"${file_name}\";\n")
 endmacro()
 
 function(tolvi_write_stored_names output)

@@ -219,7 +219,8 @@ void TFrmmath::CreateAnswerPanel()
     const std::string glyphUrl = BlobUrl(
         resources::StoredBytes(resources::names::Glyph, resources::names::PngType), "image/png");
     glyph.set("src", Utf8(glyphUrl));
-    glyph.set("srcset", Utf8(Srcset(glyphUrl, "glyph", "png")));
+    glyph.set("srcset",
+              Utf8(Srcset(glyphUrl, resources::names::Glyph2xFile, resources::names::Glyph3xFile)));
     SetText(Append(btn2, "span"), layout::btn2Caption);
     Describe(btn2, accessible::QuestionButton());
     On(btn2, "click", Event::btn2Click);
@@ -279,18 +280,18 @@ bool TFrmmath::FormCreate()
     using namespace resources::names;
     yesUrl_ = FeedbackUrl(resources::ReadDib(resources::StoredBytes(Yes, BitmapType)));
     noUrl_ = FeedbackUrl(resources::ReadDib(resources::StoredBytes(No, BitmapType)));
-    yesSrcset_ = Srcset(yesUrl_, "yes", "png");
-    noSrcset_ = Srcset(noUrl_, "no", "png");
+    yesSrcset_ = Srcset(yesUrl_, Yes2xFile, Yes3xFile);
+    noSrcset_ = Srcset(noUrl_, No2xFile, No3xFile);
     // A complete bitmap file, which browsers show as it is: read only to know it is sound.
     const resources::Bytes light = resources::StoredBytes(Light, BmpType);
     if (!resources::ReadBitmapFile(light).empty()) {
         const std::string url = BlobUrl(light, "image/bmp");
         lightUrl_ = Utf8(url);
-        lightSrcset_ = Utf8(Srcset(url, "light", "png"));
+        lightSrcset_ = Utf8(Srcset(url, Light2xFile, Light3xFile));
     }
     // A file of the site beside the program, which the first screen already shows.
-    img1.set("src", Utf8(web::BackgroundFile));
-    img1.set("srcset", Utf8(Srcset(web::BackgroundFile, "background", "jpg")));
+    img1.set("src", Utf8(BackgroundFile));
+    img1.set("srcset", Utf8(Srcset(BackgroundFile, Background2xFile, Background3xFile)));
 
     const std::string icon =
         PictureUrl(resources::ReadIconFile(resources::StoredBytes(Program, IconType)));

@@ -139,15 +139,13 @@ def apple_touch_icon(out):
         f.write(png(tile.convert("RGB")))
 
 
-def sharp_pictures(out):
+def sharp_pictures(out, pictures):
     """The pictures for screens of two and three pixels per CSS pixel, which the window
     names beside its stored 1x ones, and the 1x background, which the module does not
-    carry: the first screen shows it before the module has loaded."""
-    assets = os.path.join(HERE, "..", "resources", "assets")
-    shutil.copyfile(os.path.join(assets, "background.jpg"), os.path.join(out, "background.jpg"))
-    folder = os.path.join(assets, generate_assets.SHARP)
-    for name in sorted(os.listdir(folder)):
-        shutil.copyfile(os.path.join(folder, name), os.path.join(out, name))
+    carry: the first screen shows it before the module has loaded. `pictures` is their
+    paths from the asset list, separated by "|"."""
+    for path in sorted(pictures.split("|")):
+        shutil.copyfile(path, os.path.join(out, os.path.basename(path)))
 
 
 def manifest(name, caption):
@@ -249,7 +247,7 @@ def read(path):
 
 def main():
     parser = argparse.ArgumentParser()
-    for arg in ("program", "texts", "first-screen", "sources", "name", "out"):
+    for arg in ("program", "texts", "first-screen", "sources", "pictures", "name", "out"):
         parser.add_argument("--" + arg, required=True)
     args = parser.parse_args()
 
@@ -287,7 +285,7 @@ def main():
     shutil.copyfile(SONG_LICENCE, os.path.join(staging, "song-licence.txt"))
     icons(staging)
     apple_touch_icon(staging)
-    sharp_pictures(staging)
+    sharp_pictures(staging, args.pictures)
     with open(os.path.join(staging, "manifest.webmanifest"), "w", encoding="utf-8") as f:
         json.dump(manifest(args.name, caption), f, ensure_ascii=False, indent=1)
 
