@@ -107,6 +107,18 @@ std::string_view FeedbackName(std::optional<bool> right)
     return *right ? "对" : "错";
 }
 
+Screen ReadScreen(const std::function<std::string(Part)>& textOf, std::int32_t topMarks,
+                  std::int32_t bottomMarks, std::optional<bool> feedback)
+{
+    Screen screen;
+    for (std::size_t i = 0; i < screen.equation.size(); ++i)
+        screen.equation[i] = textOf(Part(std::size_t(Part::LeftOperand) + i));
+    screen.topMarks = topMarks;
+    screen.bottomMarks = bottomMarks;
+    screen.feedback = feedback;
+    return screen;
+}
+
 Screen DesignScreen()
 {
     Screen screen;
@@ -185,17 +197,6 @@ std::string SpokenAnswers(const Screen& screen, const std::vector<std::string>& 
 std::string_view MenuName()
 {
     return "菜单";
-}
-
-std::string CaptionText(std::string_view caption)
-{
-    std::string text;
-    for (std::size_t i = 0; i < caption.size(); ++i) {
-        if (caption[i] == '&' && ++i == caption.size())
-            break;
-        text += caption[i];
-    }
-    return text;
 }
 
 } // namespace accessible

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -79,6 +80,10 @@ struct Screen
     std::optional<bool> feedback;
 };
 
+// What the window shows, read from it: `textOf` gives the text each part of the equation
+// (LeftOperand … Shown) shows now, the strips and the feedback box what they show.
+Screen ReadScreen(const std::function<std::string(Part)>& textOf, std::int32_t topMarks,
+                  std::int32_t bottomMarks, std::optional<bool> feedback);
 // The first screen: the design equation, no bulbs, no feedback.
 Screen DesignScreen();
 // Every part of `screen`, in reading order.
@@ -98,8 +103,5 @@ std::string SpokenOutcome(std::string_view shown, bool right);
 std::string SpokenAnswers(const Screen& screen, const std::vector<std::string>& choices);
 // The window's menu, said as it opens: "菜单".
 std::string_view MenuName();
-// A menu caption as it is shown and read: its mnemonic marks taken out ("永在最前&" is
-// "永在最前"), a doubled "&&" left as one "&".
-std::string CaptionText(std::string_view caption);
 
 } // namespace accessible

@@ -20,12 +20,16 @@ inline constexpr int ClientWidth = 546;
 inline constexpr int ClientHeight = 362;
 inline constexpr std::string_view Caption = "少儿数学软件-Mavrin软件工作室";
 
-// Font heights in pixels; every font but the range box's is 宋体 (GB2312).
+// The faces: every text but the range box's is in the Song face (GB2312).
+inline constexpr std::string_view SongFace = "宋体";
+inline constexpr std::string_view RangeFace = "MS Sans Serif";
+
+// Font heights in pixels, in SongFace but the range box's.
 inline constexpr int WindowFontHeight = 15;
 inline constexpr int EquationFontHeight = 67;
 inline constexpr int ChoiceFontHeight = 16;
 inline constexpr int ButtonFontHeight = 14;
-inline constexpr int RangeFontHeight = 15; // "MS Sans Serif"
+inline constexpr int RangeFontHeight = 15; // RangeFace
 
 // Top bar
 inline constexpr Bounds pnl1{0, 0, 546, 41};
@@ -71,10 +75,26 @@ inline constexpr std::string_view rg3Caption = "得数";
 inline constexpr std::array<std::string_view, 6> DesignChoices{"1", "2", "3", "4", "5", "6"};
 inline constexpr std::string_view btn2Caption = "出题";
 
+// The caption of the program's messages.
+inline constexpr std::string_view NoticeCaption = "提示";
+
 // The message that stops the program at start when its own pictures cannot be read.
-inline constexpr std::string_view PicturesMissingCaption = "提示";
+inline constexpr std::string_view PicturesMissingCaption = NoticeCaption;
 inline constexpr std::string_view PicturesMissingText =
     "程序自带的图片无法读取，程序不能运行。请重新安装本软件。";
+
+// What the page says when the program cannot start, written into it when the site is built:
+// a file that did not load ("{}" stands for its name), a fault while it starts, a browser
+// without WebAssembly, and one without JavaScript.
+inline constexpr std::string_view FileMissingText =
+    "本程序的文件“{}”没有载入。请检查网络连接，然后重新加载本页。";
+inline constexpr std::string_view ProgramFaultText =
+    "本程序出了错，不能继续运行。请重新加载本页；如果还是这样，请告诉本程序的作者。";
+inline constexpr std::string_view NoWebAssemblyText =
+    "这个浏览器不能运行本程序，因为它不支持 WebAssembly。请换用新版的 Chrome、Edge、Firefox 或 "
+    "Safari。";
+inline constexpr std::string_view NoScriptText =
+    "本程序需要 JavaScript：请在浏览器的设置中打开 JavaScript，然后重新加载本页。";
 
 // Pop-up menu
 inline constexpr std::string_view N1Caption = "永在最前&";

@@ -17,7 +17,7 @@ enum class Sound
     Wrong,
 };
 
-// What follows when the child picks a choice.
+// What follows when the child picks a choice (Practice::Judge).
 struct PickOutcome
 {
     std::string shown; // the chosen text, which now stands after "="
@@ -25,8 +25,5 @@ struct PickOutcome
     Picture picture = Picture::No;
     Sound sound = Sound::Wrong;
 };
-
-// Judges the chosen text against engine::CurrentAnswer.
-PickOutcome JudgePick(std::string_view choiceText);
 
 } // namespace practice

@@ -91,6 +91,32 @@ TypedRange CheckTypedRange(std::u16string_view taken)
     return range >= MinRange && range <= MaxRange ? TypedRange::Complete : TypedRange::Unfinished;
 }
 
+RangeEdit TakeRangeText(std::u16string_view text)
+{
+    const auto dropped = [](char16_t c) {
+        const std::optional<std::u16string_view> as = TypedRangeCharacter(c);
+        return as && as->empty();
+    };
+    RangeEdit edit;
+    std::size_t first = 0;
+    std::size_t end = text.size();
+    while (first < end && dropped(text[first]))
+        ++first;
+    while (end > first && dropped(text[end - 1]))
+        --end;
+    for (std::size_t i = first; i < end; ++i) {
+        const std::optional<std::u16string_view> as = TypedRangeCharacter(text[i]);
+        if (!as || as->empty())
+            return {};
+        edit.taken += *as;
+    }
+    edit.as = CheckTypedRange(edit.taken);
+    if (edit.as == TypedRange::Refused)
+        return {};
+    edit.droppedInFront = first;
+    return edit;
+}
+
 std::int32_t RangeFromText(std::u16string_view typed)
 {
     const std::u16string ascii = AsciiDigits(typed);

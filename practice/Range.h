@@ -38,6 +38,19 @@ enum class TypedRange
 };
 TypedRange CheckTypedRange(std::u16string_view taken);
 
+// What the range box makes of its whole text after any change to it, typed, pasted, dropped
+// or from an input method: the characters as TypedRangeCharacter takes them, the white
+// space it drops taken from around the text, then checked by CheckTypedRange. White space
+// inside would join two numbers into one, so it refuses the text, as any refused
+// character does. A refused text leaves the box with the text it had before the change.
+struct RangeEdit
+{
+    TypedRange as = TypedRange::Refused;
+    std::u16string taken;           // the text the box shows, unless Refused
+    std::size_t droppedInFront = 0; // characters dropped before it: the cursor moves back
+};
+RangeEdit TakeRangeText(std::u16string_view text);
+
 // The tags of the four operation buttons (加, 减, 乘, 除) in the order the Tab key and the
 // arrow keys go through them: the form design puts 除 before 乘.
 inline constexpr std::array<int, 4> OperationTabOrder{0, 1, 3, 2};

@@ -28,3 +28,29 @@ set(TOLVI_ASSETS
   sharp/glyph@2x.png      PNG/GLYPH2X
   sharp/glyph@3x.png      PNG/GLYPH3X
 )
+
+# The one walk of the list: runs the macro `visit` once for each asset, in the list's order,
+# in the caller's scope, with asset_file (in resources/assets/), asset_alias (TYPE/NAME),
+# asset_type, asset_name, asset_constant (its name in the code: yes@2x.png is Yes2x) and
+# asset_scale (the pixels per design pixel it is drawn for: 1, 2 or 3) set.
+macro(tolvi_walk_assets visit)
+  set(_tolvi_assets ${TOLVI_ASSETS})
+  while(_tolvi_assets)
+    list(POP_FRONT _tolvi_assets asset_file asset_alias)
+    string(REPLACE "/" ";" _tolvi_type_name ${asset_alias})
+    list(GET _tolvi_type_name 0 asset_type)
+    list(GET _tolvi_type_name 1 asset_name)
+    cmake_path(GET asset_file STEM _tolvi_stem)
+    set(asset_scale 1)
+    if(_tolvi_stem MATCHES "@([23])x$")
+      set(asset_scale ${CMAKE_MATCH_1})
+    endif()
+    string(REPLACE "@" "" _tolvi_stem ${_tolvi_stem})
+    string(SUBSTRING ${_tolvi_stem} 0 1 _tolvi_first)
+    string(SUBSTRING ${_tolvi_stem} 1 -1 _tolvi_rest)
+    string(TOUPPER ${_tolvi_first} _tolvi_first)
+    string(TOLOWER ${_tolvi_rest} _tolvi_rest)
+    set(asset_constant ${_tolvi_first}${_tolvi_rest})
+    cmake_language(CALL ${visit})
+  endwhile()
+endmacro()

@@ -25,7 +25,7 @@ void dispatch(int event, val argument)
     case Event::RadioButton1Click:
         return form->RadioButton1Click(argument["target"]);
     case Event::SpinEdit1Change:
-        return form->SpinEdit1Change();
+        return form->SpinEdit1Change(argument);
     case Event::SpinEdit1Exit:
         return form->SpinEdit1Exit();
     case Event::RangeStepped:

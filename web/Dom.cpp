@@ -128,13 +128,4 @@ void On(val target, std::string_view type, Event event)
     target.call<void>("addEventListener", Utf8(type), Listener(event));
 }
 
-std::string MenuText(std::string_view caption)
-{
-    std::string text;
-    for (char c : caption)
-        if (c != '&')
-            text += c;
-    return text;
-}
-
 } // namespace web

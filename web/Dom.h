@@ -45,10 +45,10 @@ std::string Px(int pixels);
 // A colour 0xRRGGBB as CSS writes it.
 std::string CssColour(std::uint32_t rgb);
 
+// The family of the page's font-face rule: the subset of the Song face made at build time.
+inline constexpr std::string_view SongFamily = "TolviSong";
+
 // Module[name]: the window's own dispatcher, or a function the loader offers it.
 val ModuleFunction(std::string_view name);
-
-// A menu's caption without its accelerator marker.
-std::string MenuText(std::string_view caption);
 
 } // namespace web

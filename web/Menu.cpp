@@ -4,6 +4,7 @@
 #include "Untmath.h"
 
 #include "Dom.h"
+#include "Menu.h"
 
 #include <algorithm>
 #include <vector>
@@ -25,12 +26,12 @@ void TFrmmath::CreatePopupMenu()
     N1 = Named(Append(pm1, "button", "item"), "N1");
     SetAttribute(N1, "role", "menuitemcheckbox");
     SetAttribute(N1, "aria-checked", "false");
-    SetText(N1, MenuText(layout::N1Caption));
+    SetText(N1, practice::MenuCaption(layout::N1Caption));
     N1.set("disabled", val::global("documentPictureInPicture").isUndefined());
     SetAttribute(Append(pm1, "div", "separator"), "role", "separator");
     N3 = Named(Append(pm1, "button", "item"), "N3");
     SetAttribute(N3, "role", "menuitem");
-    SetText(N3, MenuText(layout::N3Caption));
+    SetText(N3, practice::MenuCaption(layout::N3Caption));
     On(N1, "click", Event::N1Click);
     On(N3, "click", Event::N3Click);
     // Firefox follows a menu key whose keydown was taken with a contextmenu event on what
@@ -84,6 +85,14 @@ bool TFrmmath::ShowMenuFromFocus()
     val box = focused.call<val>("getBoundingClientRect");
     ShowMenuAt(box["left"].as<double>(), box["bottom"].as<double>());
     return true;
+}
+
+void TFrmmath::OpenMenuByPointer(val part, practice::MenuArea area)
+{
+    if (!practice::OpensMenu(area, practice::MenuOpening::Pointer))
+        return;
+    On(part, "contextmenu", Event::PopupMenu);
+    On(part, "touchstart", Event::LongPressStarted);
 }
 
 void TFrmmath::PopupMenu(val event)

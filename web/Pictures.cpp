@@ -54,14 +54,11 @@ std::string BlobUrl(resources::Bytes bytes, std::string_view mimeType)
     return val::global("URL").call<std::string>("createObjectURL", blob);
 }
 
-std::string Srcset(std::string_view oneX, std::string_view name, std::string_view ext)
+std::string Srcset(std::string_view oneX, std::string_view twoX, std::string_view threeX)
 {
     if (oneX.empty())
         return {};
-    std::string set = std::string(oneX) + " 1x";
-    for (const char* ratio : {"2", "3"})
-        set += ", " + std::string(name) + "@" + ratio + "x." + std::string(ext) + " " + ratio + "x";
-    return set;
+    return std::string(oneX) + " 1x, " + std::string(twoX) + " 2x, " + std::string(threeX) + " 3x";
 }
 
 } // namespace web

@@ -8,7 +8,6 @@
 #include "Layout.h"
 #include "Marks.h"
 #include "Pictures.h"
-#include "Question.h"
 #include "Range.h"
 #include "SeeThrough.h"
 #include "StoredResources.h"
@@ -21,9 +20,6 @@ using namespace web;
 namespace {
 
 using accessible::Part;
-// The face of the page's font-face rule: the subset of the Song face made at build time.
-constexpr std::string_view SongFamily = "TolviSong";
-
 std::string SongFont(int pixelHeight)
 {
     return Px(pixelHeight) + " " + std::string(SongFamily);
@@ -110,6 +106,7 @@ void TFrmmath::CreateTopBar()
     SetRange(practice::DefaultRange);
     Describe(SpinEdit1, accessible::RangeBox());
     On(SpinEdit1, "input", Event::SpinEdit1Change);
+    On(SpinEdit1, "compositionend", Event::SpinEdit1Change);
     On(SpinEdit1, "keydown", Event::RangeKeyDown);
     On(SpinEdit1, "blur", Event::SpinEdit1Exit);
     stepUp_ = RangeStepperButton(practice::RangeUp);
@@ -191,8 +188,7 @@ void TFrmmath::CreateQuestionArea()
     SetMarks(pb1, 0);
     SetMarks(pb2, 0);
     Describe(Image1, accessible::Feedback(std::nullopt));
-    On(img1, "contextmenu", Event::PopupMenu);
-    On(img1, "touchstart", Event::LongPressStarted);
+    OpenMenuByPointer(img1, practice::MenuArea::Background);
     spoken_ = Append(form_, "div", "spoken");
     SetAttribute(spoken_, "aria-live", "polite");
     SetAttribute(spoken_, "role", "status");
@@ -209,8 +205,7 @@ void TFrmmath::CreateAnswerPanel()
     Describe(rg3, accessible::AnswerGroup());
     for (int i = 0; i < int(rg3Items.size()); ++i)
         rg3Items[std::size_t(i)] = AnswerItem(i);
-    On(rg3, "contextmenu", Event::PopupMenu);
-    On(rg3, "touchstart", Event::LongPressStarted);
+    OpenMenuByPointer(rg3, practice::MenuArea::Answers);
     On(rg3, "focusin", Event::AnswersFocused);
     On(rg3, "focusout", Event::AnswersLeft);
     DescribeAnswers();
@@ -224,7 +219,8 @@ void TFrmmath::CreateAnswerPanel()
     const std::string glyphUrl = BlobUrl(
         resources::StoredBytes(resources::names::Glyph, resources::names::PngType), "image/png");
     glyph.set("src", Utf8(glyphUrl));
-    glyph.set("srcset", Utf8(Srcset(glyphUrl, "glyph", "png")));
+    glyph.set("srcset",
+              Utf8(Srcset(glyphUrl, resources::names::Glyph2xFile, resources::names::Glyph3xFile)));
     SetText(Append(btn2, "span"), layout::btn2Caption);
     Describe(btn2, accessible::QuestionButton());
     On(btn2, "click", Event::btn2Click);
@@ -284,18 +280,18 @@ bool TFrmmath::FormCreate()
     using namespace resources::names;
     yesUrl_ = FeedbackUrl(resources::ReadDib(resources::StoredBytes(Yes, BitmapType)));
     noUrl_ = FeedbackUrl(resources::ReadDib(resources::StoredBytes(No, BitmapType)));
-    yesSrcset_ = Srcset(yesUrl_, "yes", "png");
-    noSrcset_ = Srcset(noUrl_, "no", "png");
+    yesSrcset_ = Srcset(yesUrl_, Yes2xFile, Yes3xFile);
+    noSrcset_ = Srcset(noUrl_, No2xFile, No3xFile);
     // A complete bitmap file, which browsers show as it is: read only to know it is sound.
     const resources::Bytes light = resources::StoredBytes(Light, BmpType);
     if (!resources::ReadBitmapFile(light).empty()) {
         const std::string url = BlobUrl(light, "image/bmp");
         lightUrl_ = Utf8(url);
-        lightSrcset_ = Utf8(Srcset(url, "light", "png"));
+        lightSrcset_ = Utf8(Srcset(url, Light2xFile, Light3xFile));
     }
     // A file of the site beside the program, which the first screen already shows.
-    img1.set("src", Utf8(web::BackgroundFile));
-    img1.set("srcset", Utf8(Srcset(web::BackgroundFile, "background", "jpg")));
+    img1.set("src", Utf8(BackgroundFile));
+    img1.set("srcset", Utf8(Srcset(BackgroundFile, Background2xFile, Background3xFile)));
 
     const std::string icon =
         PictureUrl(resources::ReadIconFile(resources::StoredBytes(Program, IconType)));
@@ -346,20 +342,21 @@ void TFrmmath::SetSign(val label, accessible::Part part, std::string_view sign)
     SetAttribute(label, "aria-label", read.description.empty() ? read.name : read.description);
 }
 
-accessible::Screen TFrmmath::Shown(const practice::Question& question) const
+accessible::Screen TFrmmath::Shown() const
 {
-    accessible::Screen screen;
     const std::array labels{lbl1, lbl2, lbl3, lbl4, lbl5};
-    for (std::size_t i = 0; i < screen.equation.size(); ++i)
-        screen.equation[i] = labels[i]["textContent"].as<std::string>();
-    screen.topMarks = question.topMarks;
-    screen.bottomMarks = question.bottomMarks;
-    return screen;
+    const auto textOf = [&](Part part) {
+        return labels[std::size_t(part) - std::size_t(Part::LeftOperand)]["textContent"]
+            .as<std::string>();
+    };
+    return accessible::ReadScreen(textOf, marks_[0], marks_[1], std::nullopt);
 }
 
 void TFrmmath::SetMarks(val strip, int count)
 {
-    Describe(strip, accessible::Strip(strip.strictlyEquals(pb1), count));
+    const bool top = strip.strictlyEquals(pb1);
+    marks_[top ? 0 : 1] = count;
+    Describe(strip, accessible::Strip(top, count));
     strip.call<void>("replaceChildren");
     const int visible = practice::VisibleMarks(count, layout::pb1.width);
     for (int k = 1; k <= visible; ++k) {
@@ -373,29 +370,46 @@ void TFrmmath::SetMarks(val strip, int count)
     }
 }
 
-void TFrmmath::SpinEdit1Change()
+void TFrmmath::SpinEdit1Change(val event)
 {
-    // Typed or pasted text keeps only what the range box takes, as the desktop boxes do.
+    // The whole text after each change, typed, pasted, dropped or from an input method, as
+    // the range rule takes it; an input method's text is taken once it is committed.
+    if (event["isComposing"].isTrue())
+        return;
     const std::u16string typed = SpinEdit1["value"].as<std::u16string>();
-    std::u16string kept;
-    for (char16_t c : typed)
-        if (const auto as = practice::TypedRangeCharacter(c))
-            kept += *as;
-    kept.resize(std::min<std::size_t>(kept.size(), practice::RangeMaxLength));
-    if (kept != typed)
-        SpinEdit1.set("value", kept);
-    SetAttribute(SpinEdit1, "aria-valuenow", std::to_string(practice::RangeFromText(kept)));
+    const practice::RangeEdit edit = practice::TakeRangeText(typed);
+    const int caret = SpinEdit1["selectionStart"].as<int>();
+    if (edit.as == practice::TypedRange::Refused) {
+        const int at = caret - (int(typed.size()) - int(rangeText_.size()));
+        SetRangeText(rangeText_, std::clamp(at, 0, int(rangeText_.size())));
+    } else if (edit.taken != typed) {
+        const int at = caret - int(edit.droppedInFront);
+        SetRangeText(edit.taken, std::clamp(at, 0, int(edit.taken.size())));
+    } else {
+        SetRangeText(typed, std::nullopt);
+    }
+}
+
+// The text as the box takes it, with the range it stands for as the spin button's value.
+void TFrmmath::SetRangeText(const std::u16string& text, std::optional<int> caret)
+{
+    rangeText_ = text;
+    if (SpinEdit1["value"].as<std::u16string>() != text)
+        SpinEdit1.set("value", text);
+    if (caret)
+        SpinEdit1.call<void>("setSelectionRange", *caret, *caret);
+    SetAttribute(SpinEdit1, "aria-valuenow", std::to_string(practice::RangeFromText(text)));
 }
 
 void TFrmmath::SetRange(std::int32_t range)
 {
-    SpinEdit1.set("value", Utf8(std::to_string(range)));
-    SetAttribute(SpinEdit1, "aria-valuenow", std::to_string(range));
+    const std::string text = std::to_string(range);
+    SetRangeText(std::u16string(text.begin(), text.end()), std::nullopt);
 }
 
 void TFrmmath::SpinEdit1Exit()
 {
-    // Brought within the range once the box is left, as the desktop boxes do.
+    // Brought within the range once the box is left, as in the desktop windows.
     SetRange(practice::RangeFromText(SpinEdit1["value"].as<std::u16string>()));
 }
 
@@ -427,18 +441,18 @@ void TFrmmath::RadioButton1Click(val Sender)
     }
 }
 
-std::optional<engine::Operation> TFrmmath::CheckedOperation() const
+std::optional<practice::Operation> TFrmmath::CheckedOperation() const
 {
-    for (int tag = 0; tag < int(RadioButtons.size()); ++tag)
-        if (RadioButtons[std::size_t(tag)]["checked"].as<bool>())
-            return practice::OperationForTag(tag);
-    return std::nullopt;
+    std::array<bool, 4> checked{};
+    for (std::size_t tag = 0; tag < checked.size(); ++tag)
+        checked[tag] = RadioButtons[tag]["checked"].as<bool>();
+    return practice::CheckedOperation(checked);
 }
 
 void TFrmmath::btn2Click()
 {
     const std::int32_t n = practice::RangeFromText(SpinEdit1["value"].as<std::u16string>());
-    ShowQuestion(practice::AskQuestion(CheckedOperation(), n));
+    ShowQuestion(practice_.Ask(CheckedOperation(), n));
 }
 
 void TFrmmath::ShowQuestion(const practice::Question& question)
@@ -455,7 +469,7 @@ void TFrmmath::ShowQuestion(const practice::Question& question)
         rg3Items[i].set("checked", false);
         SetChoice(i, question.choices[i]);
     }
-    asked_ = Shown(question);
+    asked_ = Shown();
     if (!rg3.call<bool>("contains", window_["document"]["activeElement"]))
         DescribeAnswers();
     SetText(spoken_, accessible::SpokenQuestion(asked_));
@@ -465,19 +479,19 @@ void TFrmmath::rg3Click()
 {
     for (const val& item : rg3Items)
         if (item["checked"].as<bool>())
-            ShowPick(practice::JudgePick(item["nextSibling"]["textContent"].as<std::string>()));
+            ShowPick(practice_.Judge(item["nextSibling"]["textContent"].as<std::string>()));
 }
 
 void TFrmmath::ShowPick(const practice::PickOutcome& outcome)
 {
     SetNumber(lbl5, Part::Shown, outcome.shown);
-    const bool right = outcome.picture == practice::Picture::Yes;
-    Image1.set("src", Utf8(right ? yesUrl_ : noUrl_));
-    Image1.set("srcset", Utf8(right ? yesSrcset_ : noSrcset_));
+    const bool yes = outcome.picture == practice::Picture::Yes;
+    Image1.set("src", Utf8(yes ? yesUrl_ : noUrl_));
+    Image1.set("srcset", Utf8(yes ? yesSrcset_ : noSrcset_));
     Image1.set("hidden", false);
-    Describe(Image1, accessible::Feedback(right));
+    Describe(Image1, accessible::Feedback(outcome.right));
     sound_.Play(outcome.sound);
-    SetText(spoken_, accessible::SpokenOutcome(outcome.shown, right));
+    SetText(spoken_, accessible::SpokenOutcome(outcome.shown, outcome.right));
 }
 
 void TFrmmath::KeyDown(val event)

@@ -2,9 +2,8 @@
 
 #include "Accessible.h"
 #include "Layout.h"
-#include "Operands.h"
-#include "Pick.h"
-#include "Question.h"
+#include "Menu.h"
+#include "Practice.h"
 #include "Range.h"
 #include "Sound.h"
 #include "Untfun.h"
@@ -59,7 +58,7 @@ public:
     void btn2Click();
     void rg3Click();
     void RadioButton1Click(val Sender);
-    void SpinEdit1Change();
+    void SpinEdit1Change(val event);
     void SpinEdit1Exit();
     void N1Click();
     void N3Click();
@@ -109,13 +108,15 @@ private:
     void ShowPick(const practice::PickOutcome& outcome);
     void SetNumber(val label, accessible::Part part, const std::string& text);
     void SetSign(val label, accessible::Part part, std::string_view sign);
-    accessible::Screen Shown(const practice::Question& question) const;
+    accessible::Screen Shown() const;
     void SetMarks(val strip, int count);
-    std::optional<engine::Operation> CheckedOperation() const;
+    void SetRangeText(const std::u16string& text, std::optional<int> caret);
+    std::optional<practice::Operation> CheckedOperation() const;
     // The fitting (web/Fitting.cpp).
     void FitTo(val window);
     double Scale() const;
     // The menu (web/Menu.cpp).
+    void OpenMenuByPointer(val part, practice::MenuArea area);
     void ShowMenuAt(double clientX, double clientY);
     static bool OpensMenu(val event);
     bool MenuKeyDown(const std::string& key);
@@ -140,6 +141,7 @@ private:
     val installPrompt_ = val::undefined();
     val longPress_ = val::undefined();
     val menuOpener_ = val::undefined(); // what had the focus when the menu opened
+    std::u16string rangeText_;          // what the range box last took
     std::string yesUrl_;
     std::string noUrl_;
     std::string yesSrcset_;
@@ -147,6 +149,8 @@ private:
     val lightUrl_ = val::undefined(); // kept in JavaScript: each mark shows it
     val lightSrcset_ = val::undefined();
     accessible::Screen asked_ = accessible::DesignScreen(); // read again with the choices
+    practice::Practice practice_;
+    std::array<int, 2> marks_{}; // the bulbs the top and the bottom strip stand for
     bool installed_ = false;
     web::WebSound sound_;
 };

@@ -1,5 +1,5 @@
+#include "Clock.h"
 #include "Dom.h"
-#include "Random.h"
 
 #include <cstdint>
 
@@ -18,7 +18,7 @@ double PageMilliseconds()
 
 int main()
 {
-    engine::SetRealClock(engine::CountingMillisecondClock(PageMilliseconds));
+    practice::UsePageClock(PageMilliseconds);
     StartWindow(web::Document().call<emscripten::val>("getElementById", web::Utf8("app")));
     return 0;
 }

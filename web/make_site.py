@@ -31,8 +31,10 @@ def shown_texts(texts_program):
     env = dict(os.environ, NODE_PATH="/usr/share/nodejs")
     out = subprocess.run(["node", "--no-experimental-fetch", texts_program], env=env,
                          check=True, capture_output=True, text=True).stdout
-    caption, characters = out.split("\n")[:2]
-    return caption, "".join(sorted(set(characters)))
+    lines = out.split("\n")
+    caption, characters = lines[:2]
+    said = dict(line.split("=", 1) for line in lines[2:] if line)
+    return caption, "".join(sorted(set(characters))), said
 
 
 def song_subset(characters, path):
@@ -137,15 +139,13 @@ def apple_touch_icon(out):
         f.write(png(tile.convert("RGB")))
 
 
-def sharp_pictures(out):
+def sharp_pictures(out, pictures):
     """The pictures for screens of two and three pixels per CSS pixel, which the window
     names beside its stored 1x ones, and the 1x background, which the module does not
-    carry: the first screen shows it before the module has loaded."""
-    assets = os.path.join(HERE, "..", "resources", "assets")
-    shutil.copyfile(os.path.join(assets, "background.jpg"), os.path.join(out, "background.jpg"))
-    folder = os.path.join(assets, generate_assets.SHARP)
-    for name in sorted(os.listdir(folder)):
-        shutil.copyfile(os.path.join(folder, name), os.path.join(out, name))
+    carry: the first screen shows it before the module has loaded. `pictures` is their
+    paths from the asset list, separated by "|"."""
+    for path in sorted(pictures.split("|")):
+        shutil.copyfile(path, os.path.join(out, os.path.basename(path)))
 
 
 def manifest(name, caption):
@@ -247,7 +247,7 @@ def read(path):
 
 def main():
     parser = argparse.ArgumentParser()
-    for arg in ("program", "texts", "first-screen", "sources", "name", "out"):
+    for arg in ("program", "texts", "first-screen", "sources", "pictures", "name", "out"):
         parser.add_argument("--" + arg, required=True)
     args = parser.parse_args()
 
@@ -255,7 +255,7 @@ def main():
     shutil.rmtree(staging, ignore_errors=True)
     os.makedirs(staging)
     site = Site(staging)
-    caption, characters = shown_texts(args.texts)
+    caption, characters, said = shown_texts(args.texts)
 
     # The script and its module share one name: a page never pairs one build's with another's.
     program = {name: read(os.path.join(args.program, name)) for name in ("tolvi.js", "tolvi.wasm")}
@@ -272,9 +272,12 @@ def main():
     site.write_hashed("style.css", style.encode())
 
     loader = with_names(read(os.path.join(args.sources, "loader.js")).decode(), site.names)
+    for name, text in said.items():
+        loader = loader.replace(name, json.dumps(text, ensure_ascii=False))
     loader = without_comment_lines_js(loader).replace("</", "<\\/")
     page = read(os.path.join(args.sources, "index.html")).decode()
     page = with_names(page, site.names).replace("@CAPTION@", html_escape(caption))
+    page = page.replace("@NO_SCRIPT@", html_escape(said["@NO_SCRIPT@"]))
     page = page.replace("@THEME@", TILE).replace("@FIRST_SCREEN@", first_screen)
     page = page.replace("@POLICY@", policy([FONT_LOADER, loader]))
     page = page.replace("@FONT_LOADER@", FONT_LOADER).replace("@LOADER@", loader)
@@ -282,7 +285,7 @@ def main():
     shutil.copyfile(SONG_LICENCE, os.path.join(staging, "song-licence.txt"))
     icons(staging)
     apple_touch_icon(staging)
-    sharp_pictures(staging)
+    sharp_pictures(staging, args.pictures)
     with open(os.path.join(staging, "manifest.webmanifest"), "w", encoding="utf-8") as f:
         json.dump(manifest(args.name, caption), f, ensure_ascii=False, indent=1)
 

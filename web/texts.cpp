@@ -1,6 +1,8 @@
 // Prints every text the page draws in the Song face, for the font subset the site carries,
-// and the window's caption for the page's title before the program has started.
+// the window's caption for the page's title before the program has started, and, one
+// "@NAME@=value" a line, what the page's loader says and measures before the program runs.
 #include "Dom.h"
+#include "Menu.h"
 #include "Question.h"
 #include "Range.h"
 #include "Untfun.h"
@@ -23,7 +25,7 @@ std::string ShownTexts()
         texts += text;
     for (int tag = 0; tag < 4; ++tag)
         texts += practice::SignForTag(tag).value_or("");
-    texts += web::MenuText(layout::N1Caption) + web::MenuText(layout::N3Caption);
+    texts += practice::MenuCaption(layout::N1Caption) + practice::MenuCaption(layout::N3Caption);
     for (const desktop::Notice& notice : {desktop::NoticeFor(desktop::LauncherResult::Created),
                                           desktop::NoticeFor(desktop::LauncherResult::Exists)})
         texts += notice.caption + notice.text;
@@ -42,5 +44,11 @@ std::string ShownTexts()
 int main()
 {
     std::cout << layout::Caption << '\n' << ShownTexts() << '\n';
+    std::cout << "@FILE_MISSING@=" << layout::FileMissingText << '\n'
+              << "@PROGRAM_FAULT@=" << layout::ProgramFaultText << '\n'
+              << "@NO_WEBASSEMBLY@=" << layout::NoWebAssemblyText << '\n'
+              << "@NO_SCRIPT@=" << layout::NoScriptText << '\n'
+              << "@NUMBER_FONT@=" << web::Px(layout::EquationFontHeight) << ' ' << web::SongFamily
+              << '\n';
     return 0;
 }

@@ -351,14 +351,11 @@ std::array<const win::TLabel*, 5> FormReader::Labels() const
 
 accessible::Screen FormReader::Shown() const
 {
-    accessible::Screen screen;
     const auto labels = Labels();
-    for (std::size_t i = 0; i < screen.equation.size(); ++i)
-        screen.equation[i] = win::Narrow(labels[i]->Caption());
-    screen.topMarks = form_.pb1->Count();
-    screen.bottomMarks = form_.pb2->Count();
-    screen.feedback = feedback_;
-    return screen;
+    const auto textOf = [&](Part part) {
+        return win::Narrow(labels[std::size_t(part) - std::size_t(Part::LeftOperand)]->Caption());
+    };
+    return accessible::ReadScreen(textOf, form_.pb1->Count(), form_.pb2->Count(), feedback_);
 }
 
 std::vector<Element> FormReader::Elements() const

@@ -1,6 +1,7 @@
 #include "Fonts.h"
 
 #include "Layout.h"
+#include "Text.h"
 
 namespace win {
 
@@ -9,7 +10,7 @@ Font CreatePixelFont(FontFace face, int pixelHeight)
 {
     return Font(CreateFontW(-pixelHeight, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, face.charset,
                             OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                            DEFAULT_PITCH | FF_DONTCARE, face.name));
+                            DEFAULT_PITCH | FF_DONTCARE, Widen(face.name).c_str()));
 }
 
 namespace {

@@ -2,6 +2,9 @@
 
 #include "Dpi.h"
 #include "Handles.h"
+#include "Layout.h"
+
+#include <string_view>
 
 // The window's fonts, created at the pixel heights of the current dpi so that text is
 // drawn sharp rather than scaled.
@@ -10,12 +13,12 @@ namespace win {
 // A face and the character set it is asked for in.
 struct FontFace
 {
-    const wchar_t* name;
+    std::string_view name; // UTF-8
     BYTE charset;
 };
 
-inline constexpr FontFace SongTi{L"宋体", GB2312_CHARSET};
-inline constexpr FontFace RangeFace{L"MS Sans Serif", DEFAULT_CHARSET};
+inline constexpr FontFace SongTi{layout::SongFace, GB2312_CHARSET};
+inline constexpr FontFace RangeFace{layout::RangeFace, DEFAULT_CHARSET};
 
 // The face at a character height in device pixels (without the internal leading).
 Font CreatePixelFont(FontFace face, int pixelHeight);

@@ -1,6 +1,7 @@
 #include "MessageLoop.h"
 
 #include "Keys.h"
+#include "Layout.h"
 #include "Text.h"
 
 namespace win {
@@ -42,7 +43,8 @@ int RunMessageLoop(HWND window)
 
 void ReportError(const char* what)
 {
-    MessageBoxW(nullptr, Widen(what).c_str(), L"提示", MB_OK | MB_ICONERROR);
+    MessageBoxW(nullptr, Widen(what).c_str(), Widen(layout::NoticeCaption).c_str(),
+                MB_OK | MB_ICONERROR);
 }
 
 } // namespace win

@@ -4,10 +4,9 @@
 #include "Fit.h"
 #include "LauncherWindows.h"
 #include "Layout.h"
+#include "Menu.h"
 #include "MessageLoop.h"
-#include "Pick.h"
 #include "ProgramIcon.h"
-#include "Question.h"
 #include "Range.h"
 #include "Sound.h"
 #include "StoredResources.h"
@@ -19,9 +18,6 @@
 #include <stdexcept>
 #include <vector>
 
-win::DibSection YesBitmap;
-win::DibSection NoBitmap;
-win::DibSection LightBitmap;
 const unsigned char* RightSound = nullptr;
 const unsigned char* WrongSound = nullptr;
 
@@ -131,6 +127,14 @@ void TFrmmath::CreateTopBar()
     SetWindowLongPtrW(RadioButton1->Handle(), GWL_STYLE,
                       GetWindowLongPtrW(RadioButton1->Handle(), GWL_STYLE) | WS_GROUP);
     RadioButton1->SetChecked(true);
+    // The range box keeps its own menu; the arrows beside it are no operation.
+    GroupBox1->OnPopup = [this](POINT screen, bool byKey) {
+        const HWND focus = GetFocus();
+        const bool onOperation = focus && GetParent(focus) == GroupBox1->Handle() &&
+                                 focus != SpinEdit1->Handle() && focus != SpinEdit1->UpDownHandle();
+        PopupFrom(onOperation ? practice::MenuArea::Operations : practice::MenuArea::Elsewhere,
+                  screen, byKey);
+    };
 
     SpinEdit1 =
         std::make_unique<win::TSpinEdit>(appearance_, layout::SpinEdit1, GroupBox1->Handle(),
@@ -172,12 +176,13 @@ void TFrmmath::CreateQuestionArea()
     pnl2->Add({img1.get(), lbl1.get(), lbl2.get(), pb1.get(), lbl3.get(), lbl4.get(), lbl5.get(),
                pb2.get(), Image1.get()});
 
-    // Only the picture itself has the menu, not what stands on it.
-    pnl2->OnPopup = [this](POINT screen) {
+    // Only the picture itself is the background, not what stands on it.
+    pnl2->OnPopup = [this](POINT screen, bool byKey) {
         POINT client = screen;
         ScreenToClient(pnl2->Handle(), &client);
-        if (pnl2->GraphicAt(client) == img1.get())
-            ShowPopupMenu(screen);
+        const bool onPicture = pnl2->GraphicAt(client) == img1.get();
+        PopupFrom(onPicture ? practice::MenuArea::Background : practice::MenuArea::Elsewhere,
+                  screen, byKey);
     };
 }
 
@@ -207,7 +212,9 @@ void TFrmmath::CreateAnswerPanel()
         std::make_unique<win::TRadioGroup>(appearance_, layout::rg3, pnl3->Handle(),
                                            Wide(layout::rg3Caption), items, &win::FontSet::choices);
     rg3->OnClick = [this] { rg3Click(); };
-    rg3->OnPopup = [this](POINT screen) { ShowPopupMenu(screen); };
+    rg3->OnPopup = [this](POINT screen, bool byKey) {
+        PopupFrom(practice::MenuArea::Answers, screen, byKey);
+    };
 
     pnl4 = std::make_unique<win::TPanel>(appearance_, layout::pnl4, pnl3->Handle());
     btn2 = std::make_unique<win::TSpeedButton>(appearance_, layout::btn2, pnl4->Handle(),
@@ -227,6 +234,13 @@ void TFrmmath::CreatePopupMenu()
     N3.emplace(pm1.get(), N3Id);
 }
 
+void TFrmmath::PopupFrom(practice::MenuArea area, POINT screen, bool byKey)
+{
+    if (practice::OpensMenu(area,
+                            byKey ? practice::MenuOpening::Key : practice::MenuOpening::Pointer))
+        ShowPopupMenu(screen);
+}
+
 void TFrmmath::ShowPopupMenu(POINT screen)
 {
     TrackPopupMenu(pm1.get(), TPM_LEFTALIGN | TPM_TOPALIGN | TPM_RIGHTBUTTON, screen.x, screen.y, 0,
@@ -236,11 +250,11 @@ void TFrmmath::ShowPopupMenu(POINT screen)
 bool TFrmmath::FormCreate(const resources::PictureDecoder& decoder)
 {
     using namespace resources::names;
-    YesBitmap =
+    pictures_.yes =
         win::DibSection::FromPixels(resources::ReadDib(resources::StoredBytes(Yes, BitmapType)));
-    NoBitmap =
+    pictures_.no =
         win::DibSection::FromPixels(resources::ReadDib(resources::StoredBytes(No, BitmapType)));
-    LightBitmap = win::DibSection::FromPixels(
+    pictures_.light = win::DibSection::FromPixels(
         resources::ReadBitmapFile(resources::StoredBytes(Light, BmpType)));
     RightSound = Sound(Right);
     WrongSound = Sound(Wrong);
@@ -249,14 +263,12 @@ bool TFrmmath::FormCreate(const resources::PictureDecoder& decoder)
     img1->SetSharpPicture(win::SharpPicture(decoder, resources::Picture::Background));
     btn2->SetGlyph(Picture(decoder, Glyph, PngType));
     btn2->SetSharpGlyph(win::SharpPicture(decoder, resources::Picture::Glyph));
-    return YesBitmap && NoBitmap && LightBitmap && img1->HasPicture();
+    return pictures_.yes && pictures_.no && pictures_.light && img1->HasPicture();
 }
 
 void TFrmmath::FormCloseQuery(bool&)
 {
-    YesBitmap = win::DibSection();
-    NoBitmap = win::DibSection();
-    LightBitmap = win::DibSection();
+    pictures_ = {};
 }
 
 void TFrmmath::RadioButton1Click(win::TRadioButton& Sender)
@@ -267,13 +279,10 @@ void TFrmmath::RadioButton1Click(win::TRadioButton& Sender)
     }
 }
 
-std::optional<engine::Operation> TFrmmath::CheckedOperation() const
+std::optional<practice::Operation> TFrmmath::CheckedOperation() const
 {
-    for (const auto* button :
-         {RadioButton1.get(), RadioButton2.get(), RadioButton3.get(), RadioButton4.get()})
-        if (button->Checked())
-            return practice::OperationForTag(button->Tag());
-    return std::nullopt;
+    return practice::CheckedOperation({RadioButton1->Checked(), RadioButton2->Checked(),
+                                       RadioButton3->Checked(), RadioButton4->Checked()});
 }
 
 void TFrmmath::btn2Click()
@@ -281,18 +290,18 @@ void TFrmmath::btn2Click()
     Image1->Clear();
     reader_->FeedbackShown(std::nullopt);
     const std::int32_t n = SpinEdit1->Value();
-    ShowQuestion(practice::AskQuestion(CheckedOperation(), n));
+    ShowQuestion(practice_.Ask(CheckedOperation(), n));
 }
 
 void TFrmmath::rg3Click()
 {
-    ShowPick(practice::JudgePick(win::Narrow(rg3->Item(rg3->ItemIndex()))));
+    ShowPick(practice_.Judge(win::Narrow(rg3->Item(rg3->ItemIndex()))));
 }
 
 void TFrmmath::ShowQuestion(const practice::Question& question)
 {
-    pb1->SetMarks(question.topMarks, LightBitmap, sharpLight_);
-    pb2->SetMarks(question.bottomMarks, LightBitmap, sharpLight_);
+    pb1->SetMarks(question.topMarks, pictures_.light, sharpLight_);
+    pb2->SetMarks(question.bottomMarks, pictures_.light, sharpLight_);
     lbl1->SetCaption(Wide(question.left));
     lbl3->SetCaption(Wide(question.right));
     lbl5->SetCaption(Wide(question.shown));
@@ -306,9 +315,9 @@ void TFrmmath::ShowQuestion(const practice::Question& question)
 void TFrmmath::ShowPick(const practice::PickOutcome& outcome)
 {
     lbl5->SetCaption(Wide(outcome.shown));
-    const bool right = outcome.picture == practice::Picture::Yes;
-    Image1->Draw(right ? YesBitmap : NoBitmap, right ? sharpYes_ : sharpNo_);
-    reader_->FeedbackShown(right);
+    const bool yes = outcome.picture == practice::Picture::Yes;
+    Image1->Draw(yes ? pictures_.yes : pictures_.no, yes ? sharpYes_ : sharpNo_);
+    reader_->FeedbackShown(outcome.right);
     soundOutput_(outcome.sound == practice::Sound::Right ? RightSound : WrongSound);
 }
 

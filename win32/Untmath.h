@@ -4,11 +4,10 @@
 #include "Appearance.h"
 #include "Dib.h"
 #include "Handles.h"
-#include "Operands.h"
-#include "Pick.h"
+#include "Menu.h"
 #include "PictureDecoder.h"
+#include "Practice.h"
 #include "ProgramIcon.h"
-#include "Question.h"
 #include "SharpPicture.h"
 #include "WindowOwner.h"
 #include "controls/TBackground.h"
@@ -28,11 +27,7 @@
 #include <memory>
 #include <optional>
 
-// The pictures the window loads at creation and releases when it closes, and the sounds,
-// which point into the executable's own resource data.
-extern win::DibSection YesBitmap;
-extern win::DibSection NoBitmap;
-extern win::DibSection LightBitmap;
+// The sounds, which point into the executable's own resource data.
 extern const unsigned char* RightSound;
 extern const unsigned char* WrongSound;
 
@@ -64,6 +59,16 @@ public:
     // Where the feedback sounds go; by default to the system's sound player.
     void SetSoundOutput(SoundOutput output) { soundOutput_ = std::move(output); }
     int Dpi() const { return appearance_.scale().dpi(); }
+    // The pictures the window loads at creation and releases when it closes.
+    struct FormPictures
+    {
+        win::DibSection yes;
+        win::DibSection no;
+        win::DibSection light;
+    };
+    const FormPictures& Pictures() const { return pictures_; }
+    // The practice this window asks and judges with.
+    const practice::Practice& Practice() const { return practice_; }
     // Where the question and the outcome of a pick go to be spoken.
     screenreader::Notifier& Notifications() { return reader_->Notifications(); }
 
@@ -114,8 +119,9 @@ private:
                                                std::optional<COLORREF> colour, UINT alignment,
                                                int room = 0);
     std::unique_ptr<win::TRadioButton> OperationButton(int tag, const layout::Bounds& bounds);
+    void PopupFrom(practice::MenuArea area, POINT screen, bool byKey);
     void ShowPopupMenu(POINT screen);
-    std::optional<engine::Operation> CheckedOperation() const;
+    std::optional<practice::Operation> CheckedOperation() const;
     void ShowQuestion(const practice::Question& question);
     void ShowPick(const practice::PickOutcome& outcome);
     void ApplyDpi(int dpi);
@@ -125,6 +131,8 @@ private:
     void Detach() override { handle_ = nullptr; }
     LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
+    practice::Practice practice_;
+    FormPictures pictures_;
     HWND handle_ = nullptr;
     HWND lastFocus_ = nullptr;
     std::unique_ptr<screenreader::FormReader> reader_;

@@ -78,13 +78,14 @@ std::array<std::pair<Part, QLabel*>, 5> EquationLabels(const TFrmmath& form)
 
 accessible::Screen ScreenOf(const TFrmmath& form)
 {
-    accessible::Screen screen;
     const auto labels = EquationLabels(form);
-    for (std::size_t i = 0; i < labels.size(); ++i)
-        screen.equation[i] = labels[i].second->text().toStdString();
-    screen.topMarks = form.pb1->MarkCount();
-    screen.bottomMarks = form.pb2->MarkCount();
-    return screen;
+    const auto textOf = [&](Part part) {
+        return labels[std::size_t(part) - std::size_t(Part::LeftOperand)]
+            .second->text()
+            .toStdString();
+    };
+    return accessible::ReadScreen(textOf, form.pb1->MarkCount(), form.pb2->MarkCount(),
+                                  std::nullopt);
 }
 
 std::vector<std::string> Choices(const TRadioGroup& group)

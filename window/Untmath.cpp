@@ -5,10 +5,10 @@
 #include "Fit.h"
 #include "Keys.h"
 #include "Layout.h"
+#include "Menu.h"
 #include "NoticeBox.h"
 #include "PaintReport.h"
-#include "Pick.h"
-#include "Question.h"
+#include "Practice.h"
 #include "Range.h"
 #include "ResourceLookup.h"
 #include "SoundPlayer.h"
@@ -41,9 +41,6 @@
 
 #include <array>
 
-QImage YesBitmap;
-QImage NoBitmap;
-QImage LightBitmap;
 const unsigned char* RightSound = nullptr;
 const unsigned char* WrongSound = nullptr;
 qsizetype RightSoundSize = 0;
@@ -68,7 +65,7 @@ QString Text(std::string_view utf8)
 
 QFont SongFont(int pixelHeight)
 {
-    QFont font(QStringLiteral("宋体"));
+    QFont font(Text(layout::SongFace));
     font.setPixelSize(pixelHeight);
     // The Song face has every character the window shows: asking fontconfig for fallback
     // fonts as well cost the start-up several milliseconds.
@@ -137,7 +134,7 @@ void TFrmmath::createTopBar()
 
     SpinEdit1 = Place<TSpinEdit>(GroupBox1, "SpinEdit1", layout::SpinEdit1);
     SpinEdit1->setValue(practice::DefaultRange);
-    QFont spinFont(QStringLiteral("MS Sans Serif"));
+    QFont spinFont(Text(layout::RangeFace));
     spinFont.setPixelSize(layout::RangeFontHeight);
     spinFont.setStyleStrategy(QFont::NoFontMerging); // digits only
     SpinEdit1->setFont(spinFont);
@@ -194,9 +191,7 @@ void TFrmmath::createQuestionArea()
     pb2 = Place<TMarkStrip>(pnl2, "pb2", layout::pb2);
     Image1 = Place<TFeedbackBox>(pnl2, "Image1", layout::Image1);
 
-    img1->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(img1, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& pos) { showPopupMenu(img1, pos); });
+    openMenuByPointer(img1, practice::MenuArea::Background);
 }
 
 template <class Label>
@@ -232,9 +227,7 @@ void TFrmmath::createAnswerPanel()
     rg3 = Place<TRadioGroup>(pnl3, "rg3", layout::rg3, Text(layout::rg3Caption), choices);
     rg3->setFont(SongFont(layout::ChoiceFontHeight));
     connect(rg3, &TRadioGroup::Click, this, &TFrmmath::rg3Click);
-    rg3->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(rg3, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& pos) { showPopupMenu(rg3, pos); });
+    openMenuByPointer(rg3, practice::MenuArea::Answers);
 
     pnl4 = Place<TPanel>(pnl3, "pnl4", layout::pnl4);
     btn2 = Place<QToolButton>(pnl4, "btn2", layout::btn2);
@@ -273,14 +266,23 @@ void TFrmmath::createPopupMenu()
 {
     pm1 = new TPopupMenu(this);
     pm1->setObjectName(QStringLiteral("pm1"));
-    N1 = pm1->addAction(Text(accessible::CaptionText(layout::N1Caption)), this, &TFrmmath::N1Click);
+    N1 = pm1->addAction(Text(practice::MenuCaption(layout::N1Caption)), this, &TFrmmath::N1Click);
     N1->setObjectName(QStringLiteral("N1"));
     N1->setCheckable(true);
     N2 = pm1->addSeparator();
     N2->setObjectName(QStringLiteral("N2"));
-    N3 = pm1->addAction(Text(accessible::CaptionText(layout::N3Caption)), this, &TFrmmath::N3Click);
+    N3 = pm1->addAction(Text(practice::MenuCaption(layout::N3Caption)), this, &TFrmmath::N3Click);
     N3->setObjectName(QStringLiteral("N3"));
     connect(pm1, &QMenu::aboutToShow, voice_, &screenreader::Voice::SayMenu);
+}
+
+void TFrmmath::openMenuByPointer(QWidget* owner, practice::MenuArea area)
+{
+    if (!practice::OpensMenu(area, practice::MenuOpening::Pointer))
+        return;
+    owner->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(owner, &QWidget::customContextMenuRequested, this,
+            [this, owner](const QPoint& pos) { showPopupMenu(owner, pos); });
 }
 
 void TFrmmath::showPopupMenu(QWidget* owner, const QPoint& pos)
@@ -288,15 +290,19 @@ void TFrmmath::showPopupMenu(QWidget* owner, const QPoint& pos)
     pm1->popup(owner->mapToGlobal(pos));
 }
 
-// The Menu key and Shift+F10 open the window's menu on the operations and the answers, and
-// the range box's own menu there.
+// The Menu key and Shift+F10 open the window's menu where the rule says, and a control's
+// own menu (the range box's) elsewhere.
 void TFrmmath::openMenuFromKeyboard()
 {
     QWidget* focus = focusWidget();
     if (!focus)
         return;
     const QPoint centre = focus->rect().center();
-    if (focus->parentWidget() != OperationBox && focus->parentWidget() != rg3) {
+    const practice::MenuArea area = focus->parentWidget() == OperationBox
+                                        ? practice::MenuArea::Operations
+                                    : focus->parentWidget() == rg3 ? practice::MenuArea::Answers
+                                                                   : practice::MenuArea::Elsewhere;
+    if (!practice::OpensMenu(area, practice::MenuOpening::Key)) {
         QContextMenuEvent menu(QContextMenuEvent::Keyboard, centre, focus->mapToGlobal(centre));
         QCoreApplication::sendEvent(focus, &menu);
         return;
@@ -309,9 +315,9 @@ void TFrmmath::openMenuFromKeyboard()
 bool TFrmmath::FormCreate()
 {
     using namespace resources::names;
-    YesBitmap = resources::LoadStandardBitmap(Yes);
-    NoBitmap = resources::LoadStandardBitmap(No);
-    LightBitmap = resources::LoadBitmapFile(Light, BmpType);
+    pictures_.yes = resources::LoadStandardBitmap(Yes);
+    pictures_.no = resources::LoadStandardBitmap(No);
+    pictures_.light = resources::LoadBitmapFile(Light, BmpType);
     RightSound = resources::FindSound(Right, WaveType);
     RightSoundSize = resources::SoundSize(Right, WaveType);
     WrongSound = resources::FindSound(Wrong, WaveType);
@@ -322,15 +328,13 @@ bool TFrmmath::FormCreate()
     img1->SetPicture(background);
     img1->SetSharpPicture(resources::Picture::Background);
     NoteStartupPhase("background-scaled");
-    return !YesBitmap.isNull() && !NoBitmap.isNull() && !LightBitmap.isNull() &&
+    return !pictures_.yes.isNull() && !pictures_.no.isNull() && !pictures_.light.isNull() &&
            !background.isNull();
 }
 
 void TFrmmath::FormCloseQuery(bool&)
 {
-    YesBitmap = QImage();
-    NoBitmap = QImage();
-    LightBitmap = QImage();
+    pictures_ = {};
 }
 
 void TFrmmath::closeEvent(QCloseEvent* event)
@@ -363,27 +367,25 @@ void TFrmmath::btn2Click()
     Image1->Clear();
     screenreader::ReadFeedback(*this, std::nullopt);
     const std::int32_t n = SpinEdit1->Value();
-    showQuestion(practice::AskQuestion(checkedOperation(), n));
+    showQuestion(practice_.Ask(checkedOperation(), n));
 }
 
 void TFrmmath::rg3Click()
 {
     const QString text = rg3->Item(rg3->ItemIndex());
-    showPick(practice::JudgePick(text.toStdString()));
+    showPick(practice_.Judge(text.toStdString()));
 }
 
-std::optional<engine::Operation> TFrmmath::checkedOperation() const
+std::optional<practice::Operation> TFrmmath::checkedOperation() const
 {
-    for (const QRadioButton* button : {RadioButton1, RadioButton2, RadioButton3, RadioButton4})
-        if (button->isChecked())
-            return practice::OperationForTag(button->property("Tag").toInt());
-    return std::nullopt;
+    return practice::CheckedOperation({RadioButton1->isChecked(), RadioButton2->isChecked(),
+                                       RadioButton3->isChecked(), RadioButton4->isChecked()});
 }
 
 void TFrmmath::showQuestion(const practice::Question& question)
 {
-    pb1->SetMarks(question.topMarks, LightBitmap);
-    pb2->SetMarks(question.bottomMarks, LightBitmap);
+    pb1->SetMarks(question.topMarks, pictures_.light);
+    pb2->SetMarks(question.bottomMarks, pictures_.light);
     lbl1->SetNumber(Text(question.left));
     lbl3->SetNumber(Text(question.right));
     setAnswerText(Text(question.shown));
@@ -399,7 +401,7 @@ void TFrmmath::showPick(const practice::PickOutcome& outcome)
 {
     setAnswerText(Text(outcome.shown));
     const bool yes = outcome.picture == practice::Picture::Yes;
-    Image1->Draw(yes ? YesBitmap : NoBitmap,
+    Image1->Draw(yes ? pictures_.yes : pictures_.no,
                  yes ? resources::Picture::Yes : resources::Picture::No);
     screenreader::ReadEquation(*this);
     screenreader::ReadFeedback(*this, outcome.right);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Operation.h"
+#include "Practice.h"
 #include "SoundPlayer.h"
 // The number labels are QLabels to whoever reads the equation, the menu a QMenu.
 #include "controls/TNumberLabel.h"
@@ -12,9 +14,6 @@
 #include <optional>
 #include <string_view>
 
-namespace engine {
-enum class Operation;
-}
 namespace layout {
 struct Bounds;
 }
@@ -22,6 +21,7 @@ namespace screenreader {
 class Voice;
 }
 namespace practice {
+enum class MenuArea;
 struct PickOutcome;
 struct Question;
 } // namespace practice
@@ -41,11 +41,7 @@ class TPanel;
 class TRadioGroup;
 class TSpinEdit;
 
-// The pictures and sounds that the window loads at creation; the pictures are released
-// when it closes, the sounds point into the executable's own data.
-extern QImage YesBitmap;
-extern QImage NoBitmap;
-extern QImage LightBitmap;
+// The sounds, which point into the executable's own data.
 extern const unsigned char* RightSound;
 extern const unsigned char* WrongSound;
 extern qsizetype RightSoundSize;
@@ -63,6 +59,18 @@ public:
 
     // Whether the pictures loaded at creation; the window is of no use without them.
     bool PicturesLoaded() const { return picturesLoaded_; }
+
+    // The pictures the window loads at creation and releases when it closes.
+    struct FormPictures
+    {
+        QImage yes;
+        QImage no;
+        QImage light;
+    };
+    const FormPictures& Pictures() const { return pictures_; }
+
+    // The practice this window asks and judges with.
+    const practice::Practice& Practice() const { return practice_; }
 
     // Where the feedback sounds go; by default to the sound player.
     void SetSoundOutput(SoundOutput output) { soundOutput_ = std::move(output); }
@@ -126,13 +134,16 @@ private:
     TNumberLabel* createNumberLabel(const char* name, std::string_view text,
                                     const layout::Bounds& bounds, Qt::Alignment alignment,
                                     int room);
+    void openMenuByPointer(QWidget* owner, practice::MenuArea area);
     void showPopupMenu(QWidget* owner, const QPoint& pos);
     void openMenuFromKeyboard();
     void setAnswerText(const QString& text);
-    std::optional<engine::Operation> checkedOperation() const;
+    std::optional<practice::Operation> checkedOperation() const;
     void showQuestion(const practice::Question& question);
     void showPick(const practice::PickOutcome& outcome);
 
+    practice::Practice practice_;
+    FormPictures pictures_;
     SoundPlayer player_;
     screenreader::Voice* voice_;
     SoundOutput soundOutput_;

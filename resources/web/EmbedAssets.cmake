@@ -1,5 +1,5 @@
 # Writes OUTPUT, a C++ file that defines resources::PlatformStoredBytes over the files in
-# ASSETS ("path=TYPE/NAME" each, separated by "|"), their bytes as constant arrays.
+# ASSETS ("path=TYPE=NAME" each, separated by "|"), their bytes as constant arrays.
 set(arrays "")
 set(entries "")
 set(index 0)
@@ -7,10 +7,8 @@ string(REPLACE "|" ";" ASSETS "${ASSETS}")
 foreach(asset IN LISTS ASSETS)
   string(REPLACE "=" ";" parts "${asset}")
   list(GET parts 0 path)
-  list(GET parts 1 alias)
-  string(REPLACE "/" ";" alias_parts "${alias}")
-  list(GET alias_parts 0 type)
-  list(GET alias_parts 1 name)
+  list(GET parts 1 type)
+  list(GET parts 2 name)
   file(READ "${path}" hex HEX)
   string(REGEX REPLACE "([0-9a-f][0-9a-f])" "0x\\1," bytes "${hex}")
   string(APPEND arrays "const unsigned char asset${index}[] = {${bytes}};\n")

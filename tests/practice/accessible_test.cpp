@@ -142,16 +142,4 @@ TEST(Accessible, AnswersAreSpokenAfterTheQuestion)
               "6 加 1 等于几？上面 6 个灯泡，下面 1 个灯泡。选项：7、2、5、9、3、4。");
 }
 
-TEST(Accessible, CaptionIsReadWithoutItsMnemonicMarks)
-{
-    const std::vector<std::pair<std::string, std::string>> cases{{"永在最前&", "永在最前"},
-                                                                 {"桌面快捷&", "桌面快捷"},
-                                                                 {"&File", "File"},
-                                                                 {"A&&B", "A&B"},
-                                                                 {"&", ""},
-                                                                 {"出题", "出题"}};
-    for (const auto& [caption, text] : cases)
-        EXPECT_EQ(accessible::CaptionText(caption), text) << caption;
-}
-
 } // namespace

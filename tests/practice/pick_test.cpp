@@ -1,7 +1,5 @@
 #include "CaseName.h"
-#include "Pick.h"
-
-#include "Operands.h"
+#include "Practice.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +14,7 @@ namespace {
 struct PickCase
 {
     const char* name;
-    std::int32_t answer; // CurrentAnswer when the child picks
+    std::int32_t answer; // that of the question on screen when the child picks
     std::string text;
     bool right;
 };
@@ -28,20 +26,18 @@ void PrintTo(const PickCase& c, std::ostream* os)
 
 class JudgePick : public testing::TestWithParam<PickCase>
 {
-protected:
-    void TearDown() override { engine::CurrentAnswer = 0; }
 };
 
 TEST_P(JudgePick, ShowsTheTextAndFollowsWithPictureAndSound)
 {
     const PickCase& c = GetParam();
-    engine::CurrentAnswer = c.answer;
-    const practice::PickOutcome outcome = practice::JudgePick(c.text);
+    const practice::Practice practice(c.answer);
+    const practice::PickOutcome outcome = practice.Judge(c.text);
     EXPECT_EQ(outcome.shown, c.text);
     EXPECT_EQ(outcome.right, c.right);
     EXPECT_EQ(outcome.picture, c.right ? Picture::Yes : Picture::No);
     EXPECT_EQ(outcome.sound, c.right ? Sound::Right : Sound::Wrong);
-    EXPECT_EQ(engine::CurrentAnswer, c.answer);
+    EXPECT_EQ(practice.Answer(), c.answer);
 }
 
 INSTANTIATE_TEST_SUITE_P(Pick, JudgePick,

@@ -1,5 +1,5 @@
 #include "CaseName.h"
-#include "Question.h"
+#include "Practice.h"
 #include "ScriptedClock.h"
 
 #include <gtest/gtest.h>
@@ -12,20 +12,19 @@
 #include <set>
 #include <string>
 
-using engine::Operation;
+using practice::Operation;
 
 namespace {
 
 class Question : public testing::Test
 {
 protected:
-    void SetUp() override { engine::CurrentAnswer = 0; }
-    void TearDown() override { engine::CurrentAnswer = 0; }
+    practice::Practice practice;
 };
 
-void ExpectChoicesHoldTheAnswerOnce(const practice::Question& question)
+void ExpectChoicesHoldTheAnswerOnce(const practice::Question& question, std::int32_t right)
 {
-    const std::string answer = std::to_string(engine::CurrentAnswer);
+    const std::string answer = std::to_string(right);
     EXPECT_EQ(std::count(question.choices.begin(), question.choices.end(), answer), 1);
     const std::set<std::string> distinct(question.choices.begin(), question.choices.end());
     EXPECT_EQ(distinct.size(), 6u);
@@ -54,7 +53,7 @@ TEST_P(AskQuestion, ShowsTheDrawnOperandsAndSetsTheAnswer)
 {
     const AskCase& c = GetParam();
     const ScriptedClock clock(c.readings);
-    const practice::Question question = practice::AskQuestion(c.op, 10);
+    const practice::Question question = practice.Ask(c.op, 10);
 
     EXPECT_EQ(question.left, c.left);
     EXPECT_EQ(question.right, c.right);
@@ -63,8 +62,8 @@ TEST_P(AskQuestion, ShowsTheDrawnOperandsAndSetsTheAnswer)
     EXPECT_EQ(question.bottomMarks, question.b);
     EXPECT_EQ(std::to_string(question.a), c.left);
     EXPECT_EQ(std::to_string(question.b), c.right);
-    EXPECT_EQ(engine::CurrentAnswer, c.answer);
-    ExpectChoicesHoldTheAnswerOnce(question);
+    EXPECT_EQ(practice.Answer(), c.answer);
+    ExpectChoicesHoldTheAnswerOnce(question, practice.Answer());
 }
 
 // At range 10 the readings give 7 -> (3, 9), 8 -> (3, 7), 11 -> (4, 2).
@@ -80,27 +79,27 @@ TEST_F(Question, RangeOutsideOneToThousandReachesTheMakersClamped)
 {
     const ScriptedClock clock({}, 99u);
     for (const std::int32_t n : {0, -7, INT_MIN}) {
-        const practice::Question question = practice::AskQuestion(Operation::Mul, n);
+        const practice::Question question = practice.Ask(Operation::Mul, n);
         EXPECT_EQ(question.left, "1");
         EXPECT_EQ(question.right, "1");
-        EXPECT_EQ(engine::CurrentAnswer, 1);
+        EXPECT_EQ(practice.Answer(), 1);
     }
-    const practice::Question big = practice::AskQuestion(Operation::Add, INT_MAX);
+    const practice::Question big = practice.Ask(Operation::Add, INT_MAX);
     EXPECT_LE(big.a, 1000);
     EXPECT_LE(big.b, 1000);
 }
 
 TEST_F(Question, WithNoOperationCheckedNothingIsDrawnAndTheAnswerStays)
 {
-    engine::CurrentAnswer = 21;
+    practice = practice::Practice(21);
     const ScriptedClock clock({}, 5u);
-    const practice::Question question = practice::AskQuestion(std::nullopt, 10);
+    const practice::Question question = practice.Ask(std::nullopt, 10);
     EXPECT_EQ(question.left, "0");
     EXPECT_EQ(question.right, "0");
     EXPECT_EQ(question.topMarks, 0);
     EXPECT_EQ(question.bottomMarks, 0);
-    EXPECT_EQ(engine::CurrentAnswer, 21);
-    ExpectChoicesHoldTheAnswerOnce(question);
+    EXPECT_EQ(practice.Answer(), 21);
+    ExpectChoicesHoldTheAnswerOnce(question, 21);
 }
 
 TEST_F(Question, TellsTheRangeItDrewIn)
@@ -119,7 +118,7 @@ TEST_F(Question, TellsTheRangeItDrewIn)
     const ScriptedClock clock({}, 3u);
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.op ? int(*c.op) : -1) + " at " + std::to_string(c.n));
-        const practice::Question question = practice::AskQuestion(c.op, c.n);
+        const practice::Question question = practice.Ask(c.op, c.n);
         EXPECT_EQ(question.range, c.range);
         if (c.op) {
             EXPECT_TRUE(question.a >= 1 && question.a <= c.range);
@@ -162,5 +161,33 @@ INSTANTIATE_TEST_SUITE_P(Question, Tags,
                                          TagCase{"INT_MAX", INT_MAX, std::nullopt, std::nullopt},
                                          TagCase{"INT_MIN", INT_MIN, std::nullopt, std::nullopt}),
                          NamedCase());
+
+// Each window's practice judges against its own question, whatever another has asked.
+TEST_F(Question, EachPracticeKeepsItsOwnAnswer)
+{
+    practice::Practice other;
+    {
+        const ScriptedClock clock({8});
+        practice.Ask(Operation::Add, 10); // 3 + 7
+    }
+    {
+        const ScriptedClock clock({8});
+        other.Ask(Operation::Mul, 10); // 3 × 7
+    }
+    EXPECT_EQ(practice.Answer(), 10);
+    EXPECT_EQ(other.Answer(), 21);
+    EXPECT_TRUE(practice.Judge("10").right);
+    EXPECT_FALSE(practice.Judge("21").right);
+    EXPECT_TRUE(other.Judge("21").right);
+}
+
+TEST(CheckedOperation, IsTheFirstCheckedButtonsByTag)
+{
+    using Checked = std::array<bool, 4>;
+    EXPECT_EQ(practice::CheckedOperation(Checked{true, false, false, false}), Operation::Add);
+    EXPECT_EQ(practice::CheckedOperation(Checked{false, false, false, true}), Operation::Div);
+    EXPECT_EQ(practice::CheckedOperation(Checked{false, false, true, true}), Operation::Mul);
+    EXPECT_EQ(practice::CheckedOperation(Checked{}), std::nullopt);
+}
 
 } // namespace

@@ -119,6 +119,35 @@ TEST(CheckTypedRange, HoldsUpToFourCharactersUntilTheBoxClampsThem)
             << std::string(c.taken.begin(), c.taken.end());
 }
 
+// The whole text after a change, however it came: "1+2" would read as range 1.
+TEST(TakeRangeText, ChecksTheWholeTextAfterEachChange)
+{
+    using practice::TypedRange;
+    struct Case
+    {
+        std::u16string_view text;
+        TypedRange as;
+        std::u16string_view taken;
+        std::size_t droppedInFront;
+    };
+    const Case cases[] = {
+        {u"42", TypedRange::Complete, u"42", 0},       {u"", TypedRange::Unfinished, u"", 0},
+        {u"9999", TypedRange::Unfinished, u"9999", 0}, {u"+7", TypedRange::Complete, u"+7", 0},
+        {u" 7", TypedRange::Complete, u"7", 1},        {u"　５０ ", TypedRange::Complete, u"50", 1},
+        {u"  ", TypedRange::Unfinished, u"", 2},       {u"1+2", TypedRange::Refused, u"", 0},
+        {u"abc", TypedRange::Refused, u"", 0},         {u"1 2", TypedRange::Refused, u"", 0},
+        {u"-5", TypedRange::Refused, u"", 0},          {u"12345", TypedRange::Refused, u"", 0},
+        {u"5：", TypedRange::Refused, u"", 0},
+    };
+    for (const Case& c : cases) {
+        const practice::RangeEdit edit = practice::TakeRangeText(c.text);
+        const std::string name(c.text.begin(), c.text.end());
+        EXPECT_EQ(edit.as, c.as) << name;
+        EXPECT_EQ(edit.taken, c.taken) << name;
+        EXPECT_EQ(edit.droppedInFront, c.droppedInFront) << name;
+    }
+}
+
 TEST(SteppedRange, StepsFromWhatTheTextStandsForWithinTheRange)
 {
     EXPECT_EQ(practice::SteppedRange(u"5", 1), 6);

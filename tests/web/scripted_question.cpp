@@ -1,12 +1,11 @@
-// What practice::AskQuestion gives when the page's clock reads start + step, start + 2 step,
+// What a practice asks when the page's clock reads start + step, start + 2 step,
 // ... milliseconds: the browser test scripts the page's clock the same way and compares.
 // Usage: scripted_question START STEP TAG RANGE; prints left, right and the six choices on
 // the first line, what a screen reader is given of the question on the second, and what it
 // is given after a pick of each choice on the six lines after.
 #include "Accessible.h"
-#include "Pick.h"
-#include "Question.h"
-#include "Random.h"
+#include "Clock.h"
+#include "Practice.h"
 
 #include <iostream>
 #include <string>
@@ -18,9 +17,10 @@ int main(int argc, char** argv)
     const double start = std::stod(argv[1]);
     const double step = std::stod(argv[2]);
     int calls = 0;
-    engine::SetRealClock(engine::CountingMillisecondClock([&] { return start + step * ++calls; }));
+    practice::UsePageClock([&] { return start + step * ++calls; });
+    practice::Practice practice;
     const auto question =
-        practice::AskQuestion(practice::OperationForTag(std::stoi(argv[3])), std::stoi(argv[4]));
+        practice.Ask(practice::OperationForTag(std::stoi(argv[3])), std::stoi(argv[4]));
     std::cout << question.left << ' ' << question.right;
     for (const std::string& choice : question.choices)
         std::cout << ' ' << choice;
@@ -32,10 +32,8 @@ int main(int argc, char** argv)
     screen.bottomMarks = question.bottomMarks;
     std::cout << '\n' << accessible::SpokenQuestion(screen) << '\n';
     for (const std::string& choice : question.choices) {
-        const practice::PickOutcome outcome = practice::JudgePick(choice);
-        std::cout << accessible::SpokenOutcome(outcome.shown,
-                                               outcome.picture == practice::Picture::Yes)
-                  << '\n';
+        const practice::PickOutcome outcome = practice.Judge(choice);
+        std::cout << accessible::SpokenOutcome(outcome.shown, outcome.right) << '\n';
     }
     return 0;
 }

@@ -162,7 +162,7 @@ class Page(unittest.TestCase):
 
     @classmethod
     def core_question(cls, start, step, tag, n):
-        """Left, right and the six choices from practice::AskQuestion on the same clock."""
+        """Left, right and the six choices from a practice asking on the same clock."""
         return cls.core_lines(start, step, tag, n)[0].split()
 
     @classmethod
@@ -276,6 +276,20 @@ class DesktopPage(Page):
                 self.js("SpinEdit1.blur()")
                 self.assertEqual(self.by_id("SpinEdit1").get_attribute("value"), left)
 
+    def test_range_box_checks_its_whole_text_after_every_change(self):
+        # Typed key by key, the sign inside is refused; pasted whole, the text is refused and
+        # the box keeps what it had (5).
+        self.set_range("1+2")
+        self.assertEqual(self.by_id("SpinEdit1").get_attribute("value"), "12")
+        for pasted, kept in [("1+2", "5"), ("abc", "5"), (" 42 ", "42"), ("９９", "99")]:
+            with self.subTest(pasted=pasted):
+                self.set_range("5")
+                self.js("const box = arguments[0]; box.select();"
+                        "box.setRangeText(arguments[1], 0, box.value.length, 'end');"
+                        "box.dispatchEvent(new InputEvent('input', {inputType: 'insertFromPaste'}))",
+                        self.by_id("SpinEdit1"), pasted)
+                self.assertEqual(self.by_id("SpinEdit1").get_attribute("value"), kept)
+
     def test_arrow_keys_go_through_the_operations_in_the_designs_order(self):
         checked = "return document.querySelector('input[name=operation]:checked').dataset.tag"
         self.operation(0)
@@ -286,7 +300,7 @@ class DesktopPage(Page):
         self.assertEqual(tags, ["1", "3", "2", "0"])
 
     def test_no_operation_checked_asks_as_the_core_does(self):
-        # Both operands show as 0, as practice::AskQuestion makes them.
+        # Both operands show as 0, as a practice asks them.
         self.js("document.querySelectorAll('input[name=operation]')"
                 ".forEach(i => { i.checked = false; })")
         self.by_id("btn2").click()

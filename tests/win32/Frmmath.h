@@ -65,7 +65,7 @@ protected:
         practice::Question question;
         {
             const ScriptedClock script({}, ScriptStart);
-            question = practice::AskQuestion(operation, range);
+            question = practice::Practice(form->Practice()).Ask(operation, range);
         }
         clock.emplace(std::deque<std::uint32_t>{}, ScriptStart);
         return question;
@@ -118,18 +118,19 @@ protected:
     {
         const auto place = practice::PlaceOfMark(k);
         const RECT at = PictureRect(strip, place.x, place.y);
-        const int width = scale(LightBitmap.width());
-        const int height =
-            std::min(scale(LightBitmap.height()), int(PictureRect(strip).bottom - at.top));
+        const int width = scale(form->Pictures().light.width());
+        const int height = std::min(scale(form->Pictures().light.height()),
+                                    int(PictureRect(strip).bottom - at.top));
         if (scale.dpi() == win::DesignDpi) {
             for (int y = 0; y < height; ++y)
                 for (int x = 0; x < width; ++x)
-                    ASSERT_EQ(screen.at(at.left + x, at.top + y), LightBitmap.at(x, y) & 0xffffffu)
+                    ASSERT_EQ(screen.at(at.left + x, at.top + y),
+                              form->Pictures().light.at(x, y) & 0xffffffu)
                         << "mark " << k << " at " << x << "," << y;
             return;
         }
         const resources::Pixels sharp =
-            SharpExpected(resources::Picture::Light, width, scale(LightBitmap.height()));
+            SharpExpected(resources::Picture::Light, width, scale(form->Pictures().light.height()));
         ASSERT_EQ(sharp.width, width);
         for (int y = 0; y < height; ++y)
             for (int x = 0; x < width; ++x)

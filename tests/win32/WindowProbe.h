@@ -17,6 +17,7 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -147,6 +148,25 @@ inline bool OpensMenu(HWND target, UINT message, WPARAM wParam, LPARAM lParam)
     SendMessageW(target, message, wParam, lParam);
     KillTimer(nullptr, timer);
     return seen;
+}
+
+// Puts `text` on the clipboard, as a copy in another program does.
+inline bool SetClipboardText(HWND owner, const std::wstring& text)
+{
+    if (!OpenClipboard(owner))
+        return false;
+    EmptyClipboard();
+    const std::size_t bytes = (text.size() + 1) * sizeof(wchar_t);
+    bool set = false;
+    if (HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes)) {
+        std::memcpy(GlobalLock(memory), text.c_str(), bytes);
+        GlobalUnlock(memory);
+        set = SetClipboardData(CF_UNICODETEXT, memory) != nullptr; // the clipboard owns it
+        if (!set)
+            GlobalFree(memory);
+    }
+    CloseClipboard();
+    return set;
 }
 
 // The text and caption of the next message box this thread shows, which is closed at once.

@@ -10,27 +10,26 @@
 #include <wrl/client.h>
 
 #include <algorithm>
+#include <map>
 #include <utility>
 
 namespace {
 
 using screenreader::AccessibleId;
 
-long RoleNumber(accessible::Role role)
+// What a screen reader is told each part is, one row a part, written out.
+long RoleNumber(accessible::Part part)
 {
-    switch (role) {
-    case accessible::Role::Grouping:
-        return ROLE_SYSTEM_GROUPING;
-    case accessible::Role::SpinBox:
-        return ROLE_SYSTEM_SPINBUTTON;
-    case accessible::Role::StaticText:
-        return ROLE_SYSTEM_STATICTEXT;
-    case accessible::Role::Graphic:
-        return ROLE_SYSTEM_GRAPHIC;
-    case accessible::Role::PushButton:
-        return ROLE_SYSTEM_PUSHBUTTON;
-    }
-    return 0;
+    using accessible::Part;
+    static const std::map<Part, long> roles{
+        {Part::RangeBox, ROLE_SYSTEM_SPINBUTTON},  {Part::OperationGroup, ROLE_SYSTEM_GROUPING},
+        {Part::TopStrip, ROLE_SYSTEM_GRAPHIC},     {Part::LeftOperand, ROLE_SYSTEM_STATICTEXT},
+        {Part::Sign, ROLE_SYSTEM_STATICTEXT},      {Part::RightOperand, ROLE_SYSTEM_STATICTEXT},
+        {Part::Equals, ROLE_SYSTEM_STATICTEXT},    {Part::Shown, ROLE_SYSTEM_STATICTEXT},
+        {Part::Feedback, ROLE_SYSTEM_GRAPHIC},     {Part::BottomStrip, ROLE_SYSTEM_GRAPHIC},
+        {Part::AnswerGroup, ROLE_SYSTEM_GROUPING}, {Part::QuestionButton, ROLE_SYSTEM_PUSHBUTTON},
+    };
+    return roles.at(part);
 }
 
 // An IAccessible held for the length of a test.
@@ -198,7 +197,7 @@ protected:
             ASSERT_TRUE(children[i]) << i;
             EXPECT_EQ(children[i].Name(), win::Widen(read[i].name)) << i;
             EXPECT_EQ(children[i].Description(), win::Widen(read[i].description)) << i;
-            EXPECT_EQ(children[i].Role(), RoleNumber(read[i].role)) << i;
+            EXPECT_EQ(children[i].Role(), RoleNumber(read[i].part)) << i;
             const RECT place = children[i].Location();
             RECT inside;
             EXPECT_FALSE(IsRectEmpty(&place)) << i;

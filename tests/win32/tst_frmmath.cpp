@@ -81,7 +81,7 @@ TEST_F(Frmmath, QuestionShowsOperandsMarksAndChoices)
     const practice::Question question = Expect(Operation::Add, practice::DefaultRange);
     Ask();
     ExpectQuestionShown(question);
-    EXPECT_EQ(engine::CurrentAnswer, question.a + question.b);
+    EXPECT_EQ(form->Practice().Answer(), question.a + question.b);
 
     const probe::Screen screen(form->Handle());
     for (int k = 1; k <= question.a; ++k)
@@ -98,7 +98,7 @@ TEST_F(Frmmath, QuestionShowsOperandsMarksAndChoices)
 TEST_F(Frmmath, WithNoOperationCheckedTheQuestionHasNoOperands)
 {
     Ask();
-    const std::int32_t answer = engine::CurrentAnswer;
+    const std::int32_t answer = form->Practice().Answer();
     Click(form->rg3->ItemHandle(0));
     for (auto* button : {form->RadioButton1.get(), form->RadioButton2.get(),
                          form->RadioButton3.get(), form->RadioButton4.get()})
@@ -109,7 +109,7 @@ TEST_F(Frmmath, WithNoOperationCheckedTheQuestionHasNoOperands)
     ExpectQuestionShown(question);
     EXPECT_EQ(form->lbl1->Caption(), L"0");
     EXPECT_EQ(form->lbl3->Caption(), L"0");
-    EXPECT_EQ(engine::CurrentAnswer, answer);
+    EXPECT_EQ(form->Practice().Answer(), answer);
     EXPECT_EQ(form->pb1->Count(), 0);
     EXPECT_EQ(form->pb2->Count(), 0);
     EXPECT_TRUE(form->Image1->Empty());
@@ -150,11 +150,13 @@ TEST_F(Frmmath, WrongThenRightPickShowsCrossThenTickWithTheirSounds)
 
     Pick(wrong);
     EXPECT_EQ(form->lbl5->Caption(), Wide(wrong));
-    ExpectFeedback(probe::Screen(form->Handle()), before, NoBitmap, resources::Picture::No);
+    ExpectFeedback(probe::Screen(form->Handle()), before, form->Pictures().no,
+                   resources::Picture::No);
 
     Pick(right);
     EXPECT_EQ(form->lbl5->Caption(), Wide(right));
-    ExpectFeedback(probe::Screen(form->Handle()), before, YesBitmap, resources::Picture::Yes);
+    ExpectFeedback(probe::Screen(form->Handle()), before, form->Pictures().yes,
+                   resources::Picture::Yes);
     EXPECT_EQ(sounds, (std::vector<const unsigned char*>{WrongSound, RightSound}));
     ASSERT_NE(RightSound, nullptr);
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(RightSound), 4), "RIFF");
@@ -219,7 +221,7 @@ TEST_F(Frmmath, OperationButtonChangesOnlyTheSign)
             checked += b->Checked() ? 1 : 0;
         EXPECT_EQ(checked, 1);
         ExpectQuestionShown(question);
-        EXPECT_EQ(engine::CurrentAnswer, question.a + question.b);
+        EXPECT_EQ(form->Practice().Answer(), question.a + question.b);
     }
 
     // The next question is of the operation now checked.
@@ -227,16 +229,16 @@ TEST_F(Frmmath, OperationButtonChangesOnlyTheSign)
     const practice::Question product = Expect(Operation::Mul, practice::DefaultRange);
     Ask();
     ExpectQuestionShown(product);
-    EXPECT_EQ(engine::CurrentAnswer, product.a * product.b);
+    EXPECT_EQ(form->Practice().Answer(), product.a * product.b);
 }
 
 TEST_F(Frmmath, ClosingReleasesThePicturesAndTheWindow)
 {
-    ASSERT_TRUE(YesBitmap && NoBitmap && LightBitmap);
+    ASSERT_TRUE(form->Pictures().yes && form->Pictures().no && form->Pictures().light);
     const HWND window = form->Handle();
     SendMessageW(window, WM_CLOSE, 0, 0);
     EXPECT_FALSE(IsWindow(window));
-    EXPECT_FALSE(YesBitmap || NoBitmap || LightBitmap);
+    EXPECT_FALSE(form->Pictures().yes || form->Pictures().no || form->Pictures().light);
     EXPECT_NE(RightSound, nullptr); // the sounds stay with the executable
 }
 

@@ -35,6 +35,35 @@ TEST_F(Frmmath, PopupMenuOpensOnThePictureAndTheAnswerListOnly)
     EXPECT_TRUE(GetMenuState(form->pm1.get(), 1, MF_BYPOSITION) & MF_SEPARATOR);
 }
 
+// The Menu key and Shift+F10 ask for the menu with (-1, -1) from the focused control.
+TEST_F(Frmmath, MenuKeyOpensTheMenuOnTheOperationsAndTheAnswersOnly)
+{
+    const LPARAM fromKeyboard = MAKELPARAM(-1, -1);
+    struct Case
+    {
+        const char* part;
+        HWND focus;
+        bool opens;
+    };
+    const Case cases[] = {
+        {"operation", form->RadioButton3->Handle(), true},
+        {"answer", form->rg3->ItemHandle(2), true},
+        {"range arrows", form->SpinEdit1->UpDownHandle(), false},
+    };
+    for (const Case& c : cases) {
+        SetFocus(c.focus);
+        EXPECT_EQ(probe::OpensMenu(c.focus, WM_CONTEXTMENU, WPARAM(c.focus), fromKeyboard), c.opens)
+            << c.part;
+    }
+    // A right click on an operation is no request from the keyboard.
+    const HWND operation = form->RadioButton3->Handle();
+    SetFocus(operation);
+    RECT box;
+    GetWindowRect(operation, &box);
+    EXPECT_FALSE(probe::OpensMenu(operation, WM_CONTEXTMENU, WPARAM(operation),
+                                  MAKELPARAM(box.left + 2, box.top + 2)));
+}
+
 TEST_F(Frmmath, AlwaysOnTopTogglesAndTheWindowKeepsItsPlace)
 {
     const HWND window = form->Handle();

@@ -71,6 +71,36 @@ TEST_F(Frmmath, CharactersAreTypedIntoTheRangeBoxByTheRangeRule)
     }
 }
 
+// A paste, or text put in as an input method or a drop does, is checked as a whole: the
+// box keeps what it had (5) when the text is no range.
+TEST_F(Frmmath, PastedTextIsTakenByTheRangeRuleAsAWhole)
+{
+    const HWND edit = form->SpinEdit1->Handle();
+    const struct
+    {
+        const wchar_t* pasted;
+        const wchar_t* shown;
+    } cases[] = {{L"1+2", L"5"},
+                 {L"abc", L"5"},
+                 {L" 42 ", L"42"},
+                 {L"99999", L"9999"},
+                 {L"\uff15\uff10", L"50"}};
+    for (const bool clipboard : {true, false}) {
+        for (const auto& c : cases) {
+            SetFocus(edit);
+            form->SpinEdit1->SetValue(5);
+            SendMessageW(edit, EM_SETSEL, 0, -1);
+            if (clipboard) {
+                ASSERT_TRUE(probe::SetClipboardText(form->Handle(), c.pasted));
+                SendMessageW(edit, WM_PASTE, 0, 0);
+            } else {
+                SendMessageW(edit, EM_REPLACESEL, TRUE, LPARAM(c.pasted));
+            }
+            EXPECT_EQ(form->SpinEdit1->Text(), c.shown) << c.pasted << (clipboard ? " pasted" : "");
+        }
+    }
+}
+
 TEST_F(Frmmath, EnterMakesAQuestionWhereverTheFocusIs)
 {
     SetForegroundWindow(form->Handle());

@@ -20,6 +20,7 @@
 #include <qpa/qplatformintegration.h>
 
 #include <algorithm>
+#include <map>
 #include <memory>
 
 // The window as a screen reader reads it, through the same interfaces the platform's
@@ -64,21 +65,19 @@ void Record(QAccessibleEvent* event)
         {event->object(), event->type(), widget ? widget->accessibleDescription() : QString()});
 }
 
-QAccessible::Role Expected(accessible::Role role)
+// What a screen reader is told each part is, one row a part, written out.
+QAccessible::Role Expected(accessible::Part part)
 {
-    switch (role) {
-    case accessible::Role::Grouping:
-        return QAccessible::Grouping;
-    case accessible::Role::SpinBox:
-        return QAccessible::SpinBox;
-    case accessible::Role::StaticText:
-        return QAccessible::StaticText;
-    case accessible::Role::Graphic:
-        return QAccessible::Graphic;
-    case accessible::Role::PushButton:
-        return QAccessible::PushButton;
-    }
-    return QAccessible::NoRole;
+    using accessible::Part;
+    static const std::map<Part, QAccessible::Role> roles{
+        {Part::RangeBox, QAccessible::SpinBox},     {Part::OperationGroup, QAccessible::Grouping},
+        {Part::TopStrip, QAccessible::Graphic},     {Part::LeftOperand, QAccessible::StaticText},
+        {Part::Sign, QAccessible::StaticText},      {Part::RightOperand, QAccessible::StaticText},
+        {Part::Equals, QAccessible::StaticText},    {Part::Shown, QAccessible::StaticText},
+        {Part::Feedback, QAccessible::Graphic},     {Part::BottomStrip, QAccessible::Graphic},
+        {Part::AnswerGroup, QAccessible::Grouping}, {Part::QuestionButton, QAccessible::PushButton},
+    };
+    return roles.at(part);
 }
 
 QString Text(const std::string& utf8)
@@ -98,7 +97,6 @@ void TestAccessibility::initTestCase()
 
 void TestAccessibility::init()
 {
-    engine::CurrentAnswer = 0;
     w = std::make_unique<TFrmmath>();
     w->SetSoundOutput([](const unsigned char*, qsizetype) {});
     w->show();
@@ -123,7 +121,7 @@ void TestAccessibility::expectRead(const accessible::Screen& screen)
         QVERIFY2(child && child->isValid(), qPrintable(QString::number(i)));
         QCOMPARE(child->text(QAccessible::Name), Text(read[std::size_t(i)].name));
         QCOMPARE(child->text(QAccessible::Description), Text(read[std::size_t(i)].description));
-        QCOMPARE(child->role(), Expected(read[std::size_t(i)].role));
+        QCOMPARE(child->role(), Expected(read[std::size_t(i)].part));
         QCOMPARE(form->indexOfChild(child), i);
         QVERIFY(!child->rect().isEmpty());
     }
@@ -168,9 +166,8 @@ void TestAccessibility::namesFollowTheQuestionAndThePick()
     w->RadioButton3->click();
     const practice::Question question = [] {
         const ScriptedClock clock({7, 11, 13});
-        return practice::AskQuestion(engine::Operation::Mul, 9);
+        return practice::Practice().Ask(practice::Operation::Mul, 9);
     }();
-    engine::CurrentAnswer = 0;
     Ask(*w, engine::Operation::Mul, 9, {7, 11, 13});
     const accessible::Screen asked = ScreenOf(question, "×");
     expectRead(asked);
@@ -205,7 +202,7 @@ void TestAccessibility::feedbackIsAnnouncedOnlyWhenShown()
 
     // The name given before the alert is the one read with it.
     QAccessibleInterface* box = QAccessible::queryAccessibleInterface(w->Image1);
-    const bool right = w->rg3->Item(2).toInt() == engine::CurrentAnswer;
+    const bool right = w->rg3->Item(2).toInt() == w->Practice().Answer();
     QCOMPARE(box->text(QAccessible::Name), right ? QStringLiteral("对") : QStringLiteral("错"));
 
     // A new question clears it without an announcement.
@@ -265,7 +262,7 @@ void TestAccessibility::voiceSaysTheQuestionTheOutcomeAndTheMenu()
 
     const practice::Question question = [] {
         const ScriptedClock clock({4, 9});
-        return practice::AskQuestion(engine::Operation::Sub, 9);
+        return practice::Practice().Ask(practice::Operation::Sub, 9);
     }();
     Ask(*w, engine::Operation::Sub, 9, {4, 9});
     QCOMPARE(shows(), 1);

@@ -62,7 +62,7 @@ private:
     void askAndPickTheAnswer(engine::Operation op, int range, quint32 reading)
     {
         Ask(*w, op, range, {reading});
-        Pick(*w, QString::number(engine::CurrentAnswer));
+        Pick(*w, QString::number(w->Practice().Answer()));
     }
     QRect inkOf(QLabel* label);
 

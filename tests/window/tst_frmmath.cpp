@@ -66,7 +66,6 @@ private:
 
 void TestFrmmath::init()
 {
-    engine::CurrentAnswer = 0;
     w = std::make_unique<TFrmmath>();
     QVERIFY(w->PicturesLoaded());
     played.clear();
@@ -207,7 +206,7 @@ void TestFrmmath::questionForEachOperation()
     const QStringList shown{w->lbl1->text(), w->lbl2->text(), w->lbl3->text(), w->lbl4->text(),
                             w->lbl5->text()};
     QCOMPARE(shown, equation);
-    QCOMPARE(engine::CurrentAnswer, answer);
+    QCOMPARE(w->Practice().Answer(), answer);
     QCOMPARE(w->pb1->MarkCount(), equation[0].toInt());
     QCOMPARE(w->pb2->MarkCount(), equation[2].toInt());
     const QStringList choices = ChoiceTexts(w->rg3);
@@ -250,7 +249,7 @@ void TestFrmmath::marksStandAtTheirPlacesAndSurviveRepaints()
     };
     const int seen = std::min(a, 21);
     for (int k = 1; k <= seen; ++k)
-        QCOMPARE(shown(k), LightBitmap.pixel(inside));
+        QCOMPARE(shown(k), w->Pictures().light.pixel(inside));
     if (a < 21)
         QCOMPARE(shown(a + 1), background(a + 1));
     // The strip starts 34 pixels in; the leftmost column stays background.
@@ -278,7 +277,7 @@ void TestFrmmath::rightPickShowsTickAndPlaysRightSound()
     int white = 0;
     for (int y = 0; y < 80; ++y)
         for (int x = 0; x < 80; ++x) {
-            const QRgb picture = YesBitmap.pixel(x, y);
+            const QRgb picture = w->Pictures().yes.pixel(x, y);
             if (picture == qRgb(255, 0, 0))
                 red += at({x, y}) == qRgb(255, 0, 0);
             else if (picture == qRgb(255, 255, 255))
@@ -300,7 +299,7 @@ void TestFrmmath::wrongThenRightPick()
     QCOMPARE(played.size(), 1);
     QCOMPARE(played.last().wave, WrongSound);
     const QPoint crossCentre = w->Image1->mapTo(w.get(), QPoint(40, 40));
-    QCOMPARE(w->grab().toImage().pixel(crossCentre), NoBitmap.pixel(40, 40));
+    QCOMPARE(w->grab().toImage().pixel(crossCentre), w->Pictures().no.pixel(40, 40));
 
     w->rg3->Button(right)->click();
     QCOMPARE(w->lbl5->text(), QStringLiteral("21"));
@@ -349,7 +348,7 @@ void TestFrmmath::switchingOperationChangesOnlyTheSign()
     QCOMPARE(w->lbl1->text(), QStringLiteral("3"));
     QCOMPARE(w->lbl3->text(), QStringLiteral("7"));
     QCOMPARE(ChoiceTexts(w->rg3), choices);
-    QCOMPARE(engine::CurrentAnswer, 10);
+    QCOMPARE(w->Practice().Answer(), 10);
 
     w->rg3->Button(ChoiceIndex(w->rg3, QStringLiteral("10")))->click();
     QCOMPARE(played.last().wave, RightSound);
@@ -372,7 +371,7 @@ void TestFrmmath::withNoOperationCheckedTheQuestionHasNoOperands()
     QCOMPARE(w->lbl1->text(), QStringLiteral("0"));
     QCOMPARE(w->lbl3->text(), QStringLiteral("0"));
     QCOMPARE(w->lbl5->text(), QStringLiteral("?"));
-    QCOMPARE(engine::CurrentAnswer, 10);
+    QCOMPARE(w->Practice().Answer(), 10);
     QCOMPARE(ChoiceIndex(w->rg3, QStringLiteral("10")) >= 0, true);
     QCOMPARE(w->pb1->MarkCount(), 0);
     QCOMPARE(w->pb2->MarkCount(), 0);
@@ -431,7 +430,7 @@ void TestFrmmath::badRangeInputNeverLeavesOneToThousand()
         QVERIFY(a >= 1 && a <= n);
         QVERIFY(b >= 1 && b <= n);
         const QStringList choices = ChoiceTexts(w->rg3);
-        QCOMPARE(choices.count(QString::number(engine::CurrentAnswer)), 1);
+        QCOMPARE(choices.count(QString::number(w->Practice().Answer())), 1);
         QCOMPARE(QSet<QString>(choices.begin(), choices.end()).size(), 6);
     }
 }

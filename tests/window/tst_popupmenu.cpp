@@ -98,6 +98,8 @@ private slots:
     void itemsAndCaptions();
     void rightClickOpensMenuOnBackgroundAndAnswersOnly_data();
     void rightClickOpensMenuOnBackgroundAndAnswersOnly();
+    void menuKeyOpensMenuOnOperationsAndAnswers_data();
+    void menuKeyOpensMenuOnOperationsAndAnswers();
     void alwaysOnTopTogglesAndKeepsPlace();
     void desktopShortcutOnTheUsersDesktopOnce();
     void desktopShortcutWithoutDesktopFolderSaysSo();
@@ -164,6 +166,33 @@ void TestPopupMenu::rightClickOpensMenuOnBackgroundAndAnswersOnly()
     QContextMenuEvent event(QContextMenuEvent::Mouse, pos, target->mapToGlobal(pos));
     QApplication::sendEvent(target, &event);
     QCOMPARE(w->pm1->isVisible(), opens);
+    w->pm1->hide();
+}
+
+void TestPopupMenu::menuKeyOpensMenuOnOperationsAndAnswers_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("operation, Menu key")
+        << "RadioButton3" << int(Qt::Key_Menu) << int(Qt::NoModifier);
+    QTest::newRow("operation, Shift+F10")
+        << "RadioButton1" << int(Qt::Key_F10) << int(Qt::ShiftModifier);
+    QTest::newRow("answer, Menu key") << "choice" << int(Qt::Key_Menu) << int(Qt::NoModifier);
+    QTest::newRow("answer, Shift+F10") << "choice" << int(Qt::Key_F10) << int(Qt::ShiftModifier);
+}
+
+void TestPopupMenu::menuKeyOpensMenuOnOperationsAndAnswers()
+{
+    QFETCH(QString, control);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QWidget* target =
+        control == QLatin1String("choice") ? w->rg3->Button(2) : w->findChild<QWidget*>(control);
+    QVERIFY(target);
+    target->setFocus();
+    QTest::keyClick(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QVERIFY(w->pm1->isVisible());
     w->pm1->hide();
 }
 

@@ -39,6 +39,8 @@ private slots:
     void fullWidthDigitsAreTheSameDigits();
     void boxShowsTheRangeTheQuestionWasMadeIn_data();
     void boxShowsTheRangeTheQuestionWasMadeIn();
+    void wholeTextIsCheckedAfterEveryChange_data();
+    void wholeTextIsCheckedAfterEveryChange();
 
 private:
     QLineEdit* edit() const { return w->SpinEdit1->findChild<QLineEdit*>(); }
@@ -241,6 +243,33 @@ void TestRangeBox::boxShowsTheRangeTheQuestionWasMadeIn()
     QVERIFY(w->lbl1->text().toInt() <= range && w->lbl3->text().toInt() <= range);
     if (text == shown && !enter) // nothing to put right: the box looks as it did
         QCOMPARE(w->SpinEdit1->grab().toImage(), before);
+}
+
+void TestRangeBox::wholeTextIsCheckedAfterEveryChange_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("pasted");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("a sign inside, typed") << "1+2" << false << "12";
+    QTest::newRow("a sign inside, pasted") << "1+2" << true << "5";
+    QTest::newRow("letters pasted") << "abc" << true << "5";
+    QTest::newRow("spaces around pasted") << " 42 " << true << "42";
+    QTest::newRow("five digits pasted") << "99999" << true << "9999";
+}
+
+// The box starts at 5; a refused change leaves it as it was.
+void TestRangeBox::wholeTextIsCheckedAfterEveryChange()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, pasted);
+    QFETCH(QString, shown);
+    w->SpinEdit1->setFocus();
+    edit()->selectAll();
+    if (pasted)
+        edit()->insert(text); // as a paste or a drop inserts
+    else
+        TypeInto(w->SpinEdit1, text);
+    QCOMPARE(edit()->text(), shown);
 }
 
 QTEST_MAIN(TestRangeBox)

@@ -77,7 +77,7 @@ void TestSoak::askAndPick(int question)
         return;
 
     const int pick = (question / 4) % w->rg3->Count();
-    const bool right = w->rg3->Item(pick) == QString::number(engine::CurrentAnswer);
+    const bool right = w->rg3->Item(pick) == QString::number(w->Practice().Answer());
     const int before = played.count;
     w->rg3->Button(pick)->click();
     QCOMPARE(played.count, before + 1);
@@ -101,7 +101,7 @@ void TestSoak::checkQuestion(engine::Operation op, int range)
              qPrintable(QStringLiteral("%1 %2 at range %3").arg(a).arg(b).arg(range)));
     QCOMPARE(w->lbl2->text(), QString::fromUtf8(engine::Sign(op)));
     QCOMPARE(w->lbl5->text(), QStringLiteral("?"));
-    QCOMPARE(engine::CurrentAnswer, engine::Answer(op, a, b));
+    QCOMPARE(w->Practice().Answer(), engine::Answer(op, a, b));
     if (op == engine::Operation::Sub)
         QVERIFY(a >= b);
     if (op == engine::Operation::Div)
@@ -111,9 +111,9 @@ void TestSoak::checkQuestion(engine::Operation op, int range)
     int rightOnes = 0;
     for (int i = 0; i < w->rg3->Count(); ++i) {
         const int value = w->rg3->Item(i).toInt();
-        QVERIFY(value >= 1 || value == engine::CurrentAnswer);
-        QVERIFY(value <= engine::CurrentAnswer + 6);
-        rightOnes += value == engine::CurrentAnswer;
+        QVERIFY(value >= 1 || value == w->Practice().Answer());
+        QVERIFY(value <= w->Practice().Answer() + 6);
+        rightOnes += value == w->Practice().Answer();
         choices.insert(value);
     }
     QCOMPARE(choices.size(), 6);

@@ -29,12 +29,12 @@
   }
 
   function missing(file) {
-    fail('本程序的文件“' + file + '”没有载入。请检查网络连接，然后重新加载本页。');
+    fail(@FILE_MISSING@.replace('{}', file));
   }
 
   function fault(what) {
     console.error('Tolvi: the program failed:', what);
-    fail('本程序出了错，不能继续运行。请重新加载本页；如果还是这样，请告诉本程序的作者。');
+    fail(@PROGRAM_FAULT@);
   }
 
   // The one fit of the window to its viewport, for the first screen and the program alike
@@ -102,7 +102,7 @@
   }
 
   if (typeof WebAssembly !== 'object' || typeof WebAssembly.instantiate !== 'function') {
-    fail('这个浏览器不能运行本程序，因为它不支持 WebAssembly。请换用新版的 Chrome、Edge、Firefox 或 Safari。');
+    fail(@NO_WEBASSEMBLY@);
     return;
   }
 
@@ -127,7 +127,7 @@
     // measured in it.
     preRun: [function () {
       Module.addRunDependency('song');
-      document.fonts.load('67px TolviSong', '0123456789').then(function (faces) {
+      document.fonts.load(@NUMBER_FONT@, '0123456789').then(function (faces) {
         if (faces.length === 0) fault('no Song face');
         else guarded(function () { Module.removeRunDependency('song'); });
       }, fault);

@@ -107,7 +107,8 @@ LRESULT Container::WndProc(UINT message, WPARAM wParam, LPARAM lParam)
     }
     case WM_CONTEXTMENU:
         if (OnPopup) {
-            OnPopup(ContextMenuPoint(lParam));
+            const bool byKey = GET_X_LPARAM(lParam) == -1 && GET_Y_LPARAM(lParam) == -1;
+            OnPopup(ContextMenuPoint(lParam), byKey);
             return 0;
         }
         break;

@@ -24,9 +24,9 @@ public:
 
     void Rescale() override;
 
-    // Opens the control's pop-up menu at a screen point; without it a right click goes on
-    // to the parent.
-    std::function<void(POINT screen)> OnPopup;
+    // Asked for the control's pop-up menu at a screen point, by a right click or from the
+    // keyboard (the Menu key, Shift+F10); without it the request goes on to the parent.
+    std::function<void(POINT screen, bool byKey)> OnPopup;
 
 protected:
     // The background, frame and caption, under the graphic controls.

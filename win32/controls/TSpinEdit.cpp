@@ -7,7 +7,7 @@
 
 #include <commctrl.h>
 
-#include <optional>
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -15,6 +15,26 @@ namespace win {
 namespace {
 
 constexpr int UpDownWidth = 16;
+
+// The messages by which an edit control's text changes other than the program's own.
+bool MayEdit(UINT message)
+{
+    switch (message) {
+    case WM_CHAR:
+    case WM_IME_CHAR:
+    case WM_IME_COMPOSITION:
+    case WM_KEYDOWN: // Delete
+    case WM_PASTE:
+    case WM_CUT:
+    case WM_CLEAR:
+    case WM_UNDO:
+    case EM_UNDO:
+    case EM_REPLACESEL:
+        return true;
+    default:
+        return false;
+    }
+}
 
 } // namespace
 
@@ -27,7 +47,7 @@ TSpinEdit::TSpinEdit(const Appearance& appearance, layout::Bounds bounds, HWND p
                           WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_GROUP | ES_AUTOHSCROLL, 0, 0, 0,
                           0, parent, nullptr, instance, nullptr));
     SendMessageW(Handle(), EM_SETLIMITTEXT, WPARAM(maxLength), 0);
-    SetWindowSubclass(Handle(), &TSpinEdit::FilterKeys, 0, 0);
+    SetWindowSubclass(Handle(), &TSpinEdit::TakeRange, 0, 0);
     CentreEditLine(Handle());
     upDown_ =
         CreateWindowExW(0, UPDOWN_CLASSW, L"",
@@ -43,7 +63,7 @@ TSpinEdit::TSpinEdit(const Appearance& appearance, layout::Bounds bounds, HWND p
 TSpinEdit::~TSpinEdit()
 {
     if (IsWindow(Handle()))
-        RemoveWindowSubclass(Handle(), &TSpinEdit::FilterKeys, 0);
+        RemoveWindowSubclass(Handle(), &TSpinEdit::TakeRange, 0);
 }
 
 std::wstring TSpinEdit::Text() const
@@ -122,21 +142,37 @@ bool TSpinEdit::OnNotify(const NMHDR& header, LRESULT& result)
     return true;
 }
 
-// Characters go in as the range rule takes them, a refused one with a beep; control
-// characters below the space are editing keys and pass.
-LRESULT CALLBACK TSpinEdit::FilterKeys(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
-                                       UINT_PTR, DWORD_PTR)
+// Every change to the text, typed, pasted, cut, undone or from an input method, is taken
+// as the range rule takes the whole text; a refused one leaves the text as it was, with a
+// beep. The program's own texts (WM_SETTEXT) are ranges already.
+LRESULT CALLBACK TSpinEdit::TakeRange(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
+                                      UINT_PTR, DWORD_PTR)
 {
-    if ((message == WM_CHAR || message == WM_IME_CHAR) && wParam >= L' ' && wParam <= 0xFFFF) {
-        const std::optional<std::u16string_view> as =
-            practice::TypedRangeCharacter(char16_t(wParam));
-        if (!as)
-            MessageBeep(0);
-        if (!as || as->empty())
-            return 0;
-        wParam = WPARAM(as->front());
+    if (!MayEdit(message))
+        return DefSubclassProc(window, message, wParam, lParam);
+    const std::wstring before = WindowText(window);
+    DWORD from = 0;
+    DWORD to = 0;
+    SendMessageW(window, EM_GETSEL, WPARAM(&from), LPARAM(&to));
+    const LRESULT result = DefSubclassProc(window, message, wParam, lParam);
+    const std::wstring after = WindowText(window);
+    if (after == before)
+        return result;
+    const practice::RangeEdit edit = practice::TakeRangeText(AsUtf16(after));
+    if (edit.as == practice::TypedRange::Refused) {
+        MessageBeep(0);
+        SetWindowTextW(window, before.c_str());
+        SendMessageW(window, EM_SETSEL, from, to);
+    } else if (edit.taken != AsUtf16(after)) {
+        DWORD caret = 0;
+        SendMessageW(window, EM_GETSEL, WPARAM(&caret), 0);
+        const std::wstring taken(edit.taken.begin(), edit.taken.end());
+        SetWindowTextW(window, taken.c_str());
+        const DWORD at = DWORD(std::min<std::size_t>(
+            caret > edit.droppedInFront ? caret - edit.droppedInFront : 0, taken.size()));
+        SendMessageW(window, EM_SETSEL, at, at);
     }
-    return DefSubclassProc(window, message, wParam, lParam);
+    return result;
 }
 
 } // namespace win

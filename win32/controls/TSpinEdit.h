@@ -7,8 +7,9 @@
 
 namespace win {
 
-// A number box with up and down arrows. The text may hold anything while it is typed; it
-// is set to the range the text stands for when the box loses the focus or is stepped.
+// A number box with up and down arrows. Its whole text is checked by the range rule after
+// every change; it is set to the range the text stands for when the box loses the focus or
+// is stepped.
 class TSpinEdit : public WinControl
 {
 public:
@@ -29,8 +30,8 @@ public:
     bool OnNotify(const NMHDR& header, LRESULT& result) override;
 
 private:
-    static LRESULT CALLBACK FilterKeys(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
-                                       UINT_PTR id, DWORD_PTR data);
+    static LRESULT CALLBACK TakeRange(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
+                                      UINT_PTR id, DWORD_PTR data);
     // A number too wide for the field ("1000") is shown in a smaller size of the font.
     void FitText();
 

@@ -8,7 +8,6 @@
 #include <QStyle>
 
 #include <algorithm>
-#include <optional>
 #include <string_view>
 
 namespace {
@@ -25,13 +24,6 @@ int RangeOf(const QString& text)
 
 // QLineEdit keeps this many pixels free on each side of its text.
 constexpr int LineEditMargin = 2;
-
-// A character the range rule drops, as it does spaces.
-bool IsDropped(QChar c)
-{
-    const std::optional<std::u16string_view> as = practice::TypedRangeCharacter(c.unicode());
-    return as && as->empty();
-}
 
 } // namespace
 
@@ -72,37 +64,17 @@ void TSpinEdit::stepBy(int steps)
         selectAll();
 }
 
-// Characters count as the range rule takes them, and a refused one refuses the text. The
-// spaces it drops go from around the text; one inside would join two numbers into one,
-// so it refuses the text too (typed, the space is dropped all the same). A number outside
-// the range is held until the box loses the focus, as one still being typed.
+// The whole text after each change, as the range rule takes it. A number outside the range
+// is held until the box loses the focus, as one still being typed.
 QValidator::State TSpinEdit::validate(QString& input, int& pos) const
 {
-    qsizetype first = 0;
-    qsizetype end = input.size();
-    while (first < end && IsDropped(input[first]))
-        ++first;
-    while (end > first && IsDropped(input[end - 1]))
-        --end;
-    QString taken;
-    for (qsizetype i = first; i < end; ++i) {
-        const auto as = practice::TypedRangeCharacter(input[i].unicode());
-        if (!as || as->empty())
-            return QValidator::Invalid;
-        taken += QChar(as->front());
-    }
-    input = taken;
-    pos = int(std::clamp<qsizetype>(pos - first, 0, taken.size()));
-
-    switch (practice::CheckTypedRange(Utf16(input))) {
-    case practice::TypedRange::Refused:
+    const practice::RangeEdit edit = practice::TakeRangeText(Utf16(input));
+    if (edit.as == practice::TypedRange::Refused)
         return QValidator::Invalid;
-    case practice::TypedRange::Unfinished:
-        return QValidator::Intermediate;
-    case practice::TypedRange::Complete:
-        break;
-    }
-    return QValidator::Acceptable;
+    input = QString::fromUtf16(edit.taken.data(), qsizetype(edit.taken.size()));
+    pos = int(std::clamp<qsizetype>(pos - qsizetype(edit.droppedInFront), 0, input.size()));
+    return edit.as == practice::TypedRange::Complete ? QValidator::Acceptable
+                                                     : QValidator::Intermediate;
 }
 
 void TSpinEdit::fixup(QString& input) const

@@ -89,7 +89,6 @@ private:
 
 void TestScreens::init()
 {
-    engine::CurrentAnswer = 0;
     w = std::make_unique<TFrmmath>();
     QVERIFY(w->PicturesLoaded());
     w->SetSoundOutput([](const unsigned char*, qsizetype) {});

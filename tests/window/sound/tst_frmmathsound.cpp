@@ -83,7 +83,7 @@ void TestFrmmathSound::rightPickWithOrWithoutItsSound()
     QCOMPARE(w.lbl5->text(), QStringLiteral("10"));
     QVERIFY(!w.Image1->IsEmpty());
     const QImage shot = w.grab().toImage();
-    QCOMPARE(shot.pixel(w.Image1->mapTo(&w, QPoint(40, 40))), YesBitmap.pixel(40, 40));
+    QCOMPARE(shot.pixel(w.Image1->mapTo(&w, QPoint(40, 40))), w.Pictures().yes.pixel(40, 40));
     if (soundMissing) {
         QTest::qWait(1000);
         const QVector<qint16>& samples = recording_->Samples();

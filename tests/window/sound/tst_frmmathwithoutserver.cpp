@@ -49,7 +49,7 @@ void TestFrmmathWithoutServer::questionsAndPicksGoOnSilently()
         QVERIFY(right >= 0);
         QCOMPARE(w.lbl5->text(), QStringLiteral("10"));
         const QImage shot = w.grab().toImage();
-        QCOMPARE(shot.pixel(w.Image1->mapTo(&w, QPoint(40, 40))), YesBitmap.pixel(40, 40));
+        QCOMPARE(shot.pixel(w.Image1->mapTo(&w, QPoint(40, 40))), w.Pictures().yes.pixel(40, 40));
         w.rg3->Button((right + 1) % 6)->click();
         QVERIFY(!w.Image1->IsEmpty());
     }
