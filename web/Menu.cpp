@@ -78,9 +78,16 @@ bool TFrmmath::MenuKeyDown(const std::string& key)
 
 bool TFrmmath::ShowMenuFromFocus()
 {
-    // From the keyboard, the menu opens from any control of the form, as a desktop window's.
+    // Elsewhere the browser's own menu stays, as the desktops' range box keeps its edit menu.
     val focused = window_["document"]["activeElement"];
     if (focused.isNull() || !form_.call<bool>("contains", focused))
+        return false;
+    const practice::MenuArea area = operations_.call<bool>("contains", focused)
+                                        ? practice::MenuArea::Operations
+                                    : rg3.call<bool>("contains", focused)
+                                        ? practice::MenuArea::Answers
+                                        : practice::MenuArea::Elsewhere;
+    if (!practice::OpensMenu(area, practice::MenuOpening::Key))
         return false;
     val box = focused.call<val>("getBoundingClientRect");
     ShowMenuAt(box["left"].as<double>(), box["bottom"].as<double>());

@@ -129,6 +129,7 @@ class Orca(unittest.TestCase):
         # Each answer's number as it is reached, and picks with their outcomes: the first
         # two and the right one (the first three answers where the choices went unheard).
         heard = set()
+        checked = None
         for i in range(len(choices) or 3):
             number = choices[i] if choices else None
             if i > 0:
@@ -141,11 +142,17 @@ class Orca(unittest.TestCase):
                 outcome = number + ("，对！" if int(number) == right else "，错。")
                 self.step("space", "^" + re.escape(outcome) + "$", "the outcome " + outcome)
                 heard.add(outcome.endswith("对！"))
+                checked = i
 
         # In Orca's focus mode (Orca+A) the arrows pick, as on the desktop.
-        if len(choices) > 1:
+        # Up from the last answer; past the checked one, whose outcome is not told again.
+        if len(choices) > 2:
             self.step("Insert+a", "焦点模式", "focus mode")
-            number = choices[-2]
+            target = len(choices) - 2
+            if target == checked:
+                self.step("Up", ANSWER, "the checked answer")
+                target -= 1
+            number = choices[target]
             outcome = number + ("，对！" if int(number) == right else "，错。")
             self.step("Up", "^" + re.escape(outcome) + "$", "the outcome " + outcome)
             self.step("Insert+a", "浏览模式", "browse mode")

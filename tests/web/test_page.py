@@ -544,13 +544,14 @@ class ScreenReaderPage(Page):
         self.assertEqual(self.focused(), "rg3:1")
         self.assertEqual(self.by_id("lbl5").text, shown)  # Enter on the menu asked nothing
 
-    def test_menu_from_the_range_box_and_the_question_button(self):
+    def test_menu_key_on_the_range_box_and_the_question_button_leaves_the_menu_shut(self):
+        # The operations and the answers open it (test_menu_from_the_keyboard); the range box
+        # keeps the browser's own edit menu, as the desktops' box keeps its own.
         for where in ("SpinEdit1", "btn2"):
             with self.subTest(where=where):
                 self.js("arguments[0].focus()", self.by_id(where))
                 self.shift_f10()
-                self.assertTrue(self.by_id("pm1").is_displayed())
-                ActionChains(self.driver).send_keys(Keys.ESCAPE).perform()
+                self.assertFalse(self.by_id("pm1").is_displayed())
                 self.assertEqual(self.js("return document.activeElement.id"), where)
 
     def test_range_box_is_a_spin_button_that_the_arrows_step(self):
