@@ -8,6 +8,7 @@ import os
 import shutil
 import subprocess
 import tempfile
+import time
 
 from selenium import webdriver
 from selenium.webdriver.common.action_chains import ActionChains
@@ -162,6 +163,19 @@ def chromium_options(profile):
     return options
 
 
+def settle_window(driver, steady=0.5, limit=10):
+    """Waits, bounded, until the window manager has given the window its size for good: a
+    page measured before then would see its viewport change under it."""
+    last, since, end = None, time.monotonic(), time.monotonic() + limit
+    while time.monotonic() < end:
+        size = driver.execute_script("return [innerWidth, innerHeight]")
+        if size != last:
+            last, since = size, time.monotonic()
+        elif time.monotonic() - since > steady:
+            return
+        time.sleep(0.1)
+
+
 def launch(engine, profile, width=1092, height=724, touch=False):
     """A driver of `engine` with a fresh profile in `profile`, its viewport width x height;
     with touch, a touch screen's pointer (Chromium and Firefox)."""
@@ -183,6 +197,7 @@ def launch(engine, profile, width=1092, height=724, touch=False):
         options.add_argument("--automation")
         driver = webdriver.WebKitGTK(executable_path="/usr/bin/WebKitWebDriver", options=options)
         driver.set_window_size(width, height)
+        settle_window(driver)
         return SeleniumDriver(driver, display)
     if engine == "firefox":
         return FirefoxDriver(profile, width, height, touch)

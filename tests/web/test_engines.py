@@ -167,7 +167,8 @@ class FirstScreen(EnginePage):
             return [form === window.firstForm, document.querySelectorAll('.form').length,
                     document.querySelectorAll('[data-first]').length,
                     ['left', 'top', 'width', 'height'].every(k => Math.abs(box[k] - firstBox[k]) < 0.5)]""")
-        self.assertEqual(taken, [True, 1, 0, True])
+        self.assertEqual(taken, [True, 1, 0, True], self.driver.js(
+            "return JSON.stringify([firstBox, form.getBoundingClientRect(), innerWidth, innerHeight])"))
 
     def test_tap_before_the_program_is_ready_is_kept(self):
         module = next(n for n in os.listdir(SITE) if re.fullmatch(r"tolvi\..*\.wasm", n))
